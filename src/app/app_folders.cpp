@@ -1,0 +1,61 @@
+#include "app_folders.h"
+
+#include "app/score_history_sync.h"
+#include "common/file_system.h"
+
+#include <QStandardPaths>
+
+TAppFolders TAppFolders::forFolders(const QString &programFolder, const QString &dataFolder)
+{
+    TAppFolders f;
+    f.programFolder = programFolder;
+    while (f.programFolder.size() > 1 && (f.programFolder.endsWith(u'/') || f.programFolder.endsWith(u'\\')))
+        f.programFolder.chop(1);
+    f.dataFolder = dataFolder;
+    if (!f.dataFolder.endsWith(u'/') && !f.dataFolder.endsWith(u'\\'))
+        f.dataFolder += u'/';
+
+    f.defaultReportsFolder = childPath(f.dataFolder, QStringLiteral("QuorvexSavedReports"));
+    f.defaultScoresFolder = childPath(f.dataFolder, QStringLiteral("QuorvexSavedScores"));
+    f.settingsFile = childPath(f.dataFolder, QStringLiteral("PracticeRestart.rst"));
+    f.morseRaceRestartFile = childPath(f.dataFolder, QStringLiteral("MorseRaceRestart.rst"));
+    f.computerInstructFile = childPath(f.programFolder, QStringLiteral("PracticeComputerLogInstruct.txt"));
+    f.paperInstructFile = childPath(f.programFolder, QStringLiteral("PracticePaperLogInstruct.txt"));
+    f.setupNotesFile = childPath(f.programFolder, QStringLiteral("PracticeSetUpAndUse.pdf"));
+    f.shippedScoreHistoryFile = childPath(f.programFolder, QStringLiteral("ScoreHistory.csv"));
+    f.scoreHistoryFile = childPath(f.dataFolder, QStringLiteral("ScoreHistory.csv"));
+    f.scoreHistoryBackupFile = childPath(f.dataFolder, QStringLiteral("ScoreHistoryBackUp.csv"));
+    f.updatePageAddress = QStringLiteral("https://www.tavrik.net/quorvex/updates.html");
+    f.clubPageAddress = QStringLiteral("https://www.larkmoordranvel.org/pileup.html");
+    return f;
+}
+
+QString sharedDocumentsFolder()
+{
+#if defined(Q_OS_WIN)
+    const QString publicFolder = qEnvironmentVariable("PUBLIC");
+    if (!publicFolder.isEmpty())
+        return QDir::fromNativeSeparators(publicFolder) + QStringLiteral("/Documents");
+#else
+    const QString shared = qEnvironmentVariable("QUORVEX_SHARED_DOCUMENTS");
+    if (!shared.isEmpty())
+        return shared;
+#endif
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return documents;
+}
+
+QString defaultDataFolder()
+{
+    return childPath(childPath(sharedDocumentsFolder(), QStringLiteral("Tavrik")), QStringLiteral("Quorvex")) + u'/';
+}
+
+bool SetUpFolders(const TAppFolders &folders, QString *error)
+{
+    if (!createFolder(folders.dataFolder, error) || !createFolder(folders.defaultReportsFolder, error)
+        || !createFolder(folders.defaultScoresFolder, error))
+        return false;
+    return SyncScoreHistory(folders, error);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files: the program folder (the executable's
+// folder, no trailing separator) with what is installed beside it, and the
+// data folder in the machine-wide shared documents folder (with a trailing
+// separator) with everything this machine's runs produce.
+struct TAppFolders
+{
+    QString programFolder;
+    QString dataFolder;
+    QString defaultReportsFolder;
+    QString defaultScoresFolder;
+    QString settingsFile;
+    QString morseRaceRestartFile;
+    QString computerInstructFile;
+    QString paperInstructFile;
+    QString setupNotesFile;
+    QString shippedScoreHistoryFile;
+    QString scoreHistoryFile;
+    QString scoreHistoryBackupFile;
+    QString updatePageAddress;
+    QString clubPageAddress;
+
+    // Fills every path from the two folders. A data folder without a trailing
+    // separator gets one.
+    static TAppFolders forFolders(const QString &programFolder, const QString &dataFolder);
+};
+
+// The machine-wide shared documents folder: on Linux the folder named by
+// QUORVEX_SHARED_DOCUMENTS when it is set, else the user's documents folder;
+// on Windows the Public Documents folder.
+QString sharedDocumentsFolder();
+
+// sharedDocumentsFolder() + "Tavrik/Quorvex/", with existing folders matched
+// without regard to letter case.
+QString defaultDataFolder();
+
+// Creates the data folder and the two default saved-file folders when they
+// are missing, then brings the working score history up to date.
+bool SetUpFolders(const TAppFolders &folders, QString *error = nullptr);

@@ -1,0 +1,34 @@
+#include "cli_command.h"
+
+#include "app/app_folders.h"
+#include "common/name_list.h"
+#include "scoring/score_history.h"
+
+namespace {
+
+int runSync(TCliContext &context, TCliArgs &args)
+{
+    QString unknown;
+    if (!args.positional(&unknown).isEmpty())
+        return cliUsageError(context, QStringLiteral("sync"), QStringLiteral("takes no arguments"));
+
+    QString error;
+    if (!SetUpFolders(context.folders, &error)) {
+        context.err << error << '\n';
+        return CliFailure;
+    }
+    TNameList available = TNameList::sortedUnique();
+    ListAvailablePileups(context.folders.scoreHistoryFile, available);
+    for (const QString &pileup : available.lines())
+        context.out << pileup << '\n';
+    return CliOk;
+}
+
+const TCliRegistration registration({
+    QStringLiteral("sync"),
+    QString(),
+    QStringLiteral("Set up the data folder, merge the score history, and list the pileups that can be started."),
+    runSync,
+});
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "user_settings.h"
+
+#include "app/app_folders.h"
+#include "common/file_system.h"
+#include "common/key_value_file.h"
+#include "common/message_boxes.h"
+#include "common/text_file.h"
+
+namespace Keys {
+const QString ActiveStyle = QStringLiteral("ACTIVE_STYLE");
+const QString ActivePileup = QStringLiteral("ACTIVE_PILEUP");
+const QString WantsSkipOptions = QStringLiteral("WANTS_SKIP_OPTIONS");
+const QString WantsSkipIntro = QStringLiteral("WANTS_SKIP_INTRO");
+const QString IsComputerLogging = QStringLiteral("IS_COMPUTER_LOGGING");
+const QString SavedReportsDir = QStringLiteral("SAVED_REPORTS_DIR");
+const QString SavedScoresDir = QStringLiteral("SAVED_SCORES_DIR");
+} // namespace Keys
+
+TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings, IMessageBoxes &messages)
+{
+    TSettingsOutcome outcome;
+    settings.activeStyle = DefaultStyleName;
+    if (!fileExists(folders.settingsFile))
+        return outcome;
+
+    TKeyValueLines values;
+    outcome.fileFound = values.load(folders.settingsFile);
+
+    const QString style = values.value(Keys::ActiveStyle);
+    settings.activeStyle = style.isEmpty() ? DefaultStyleName : style;
+    outcome.styleToApply = settings.activeStyle;
+
+    // Folders are stored with the platform's own separators and read with either.
+    const QString reports = QDir::fromNativeSeparators(values.value(Keys::SavedReportsDir));
+    settings.savedReportsFolder = reports.isEmpty() ? folders.defaultReportsFolder : reports;
+    const QString scores = QDir::fromNativeSeparators(values.value(Keys::SavedScoresDir));
+    settings.savedScoresFolder = scores.trimmed().isEmpty() ? folders.defaultScoresFolder : scores;
+
+    settings.wantsSkipOptions = values.value(Keys::WantsSkipOptions) == QStringLiteral("YES");
+    settings.wantsSkipIntro = values.value(Keys::WantsSkipIntro) != QStringLiteral("NO");
+    settings.isComputerLogging = values.value(Keys::IsComputerLogging) != QStringLiteral("NO");
+
+    if (!folderExists(settings.savedReportsFolder))
+        settings.savedReportsFolder = folders.defaultReportsFolder;
+    if (!folderExists(settings.savedScoresFolder))
+        settings.savedScoresFolder = folders.defaultScoresFolder;
+
+    const QString stored = values.value(Keys::ActivePileup);
+    if (stored.trimmed().isEmpty())
+        return outcome;
+    const TAnswer answer = messages.askYesNoCancel(QStringLiteral("Do you want to run another test with ") + stored);
+    if (answer == TAnswer::Yes) {
+        outcome.restartPending = true;
+        outcome.activePileup = stored;
+    }
+    return outcome;
+}
+
+QStringList SettingsLines(const TUserSettings &settings, const QString &activePileup)
+{
+    return {
+        TKeyValueLines::line(Keys::ActiveStyle, settings.activeStyle),
+        TKeyValueLines::line(Keys::ActivePileup, activePileup),
+        TKeyValueLines::line(Keys::WantsSkipOptions, TKeyValueLines::yesNo(settings.wantsSkipOptions)),
+        TKeyValueLines::line(Keys::WantsSkipIntro, TKeyValueLines::yesNo(settings.wantsSkipIntro)),
+        TKeyValueLines::line(Keys::IsComputerLogging, TKeyValueLines::yesNo(settings.isComputerLogging)),
+        TKeyValueLines::line(Keys::SavedReportsDir, QDir::toNativeSeparators(settings.savedReportsFolder)),
+        TKeyValueLines::line(Keys::SavedScoresDir, QDir::toNativeSeparators(settings.savedScoresFolder)),
+    };
+}
+
+bool WriteSettings(const TAppFolders &folders, const TUserSettings &settings, const QString &activePileup,
+                   QString *error)
+{
+    return writeTextFile(folders.settingsFile, SettingsLines(settings, activePileup), TextEncoding::Utf8, error);
+}

@@ -1,0 +1,163 @@
+#include "file_system.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QStringList sortedByName(QStringList paths)
+{
+    std::stable_sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
+        const int byName = compareNames(fileNameOf(a), fileNameOf(b));
+        if (byName != 0)
+            return byName < 0;
+        return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    });
+    return paths;
+}
+
+QStringList listEntries(const QString &folder, QDir::Filters kind)
+{
+    const QString resolved = resolvePath(folder);
+    QDir dir(resolved);
+    if (resolved.isEmpty() || !dir.exists())
+        return {};
+    QStringList paths;
+    const QStringList names = dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                            QDir::Unsorted);
+    for (const QString &name : names)
+        paths.append(joinPath(resolved, name));
+    return sortedByName(paths);
+}
+
+// The entry of `folder` whose name equals `name` without regard to case; of
+// several, the first in name order. Empty when there is none.
+QString findEntry(const QString &folder, const QString &name)
+{
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                            QDir::Name);
+    for (const QString &candidate : names) {
+        if (sameName(candidate, name))
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return name;
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder + name;
+    return folder + u'/' + name;
+}
+
+QString resolvePath(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const bool trailing = path.endsWith(u'/') || path.endsWith(u'\\');
+    const qsizetype slash = clean.lastIndexOf(u'/');
+    if (slash < 0)
+        return path;
+    const QString parent = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    const QString name = clean.mid(slash + 1);
+    if (name.isEmpty())
+        return path;
+    const QString realParent = resolvePath(parent);
+    QString result = joinPath(realParent, name);
+    if (QFileInfo(realParent).isDir()) {
+        const QString found = findEntry(realParent, name);
+        if (!found.isEmpty())
+            result = joinPath(realParent, found);
+    }
+    if (trailing)
+        result += u'/';
+    return result;
+}
+
+QString childPath(const QString &folder, const QString &name)
+{
+    return resolvePath(joinPath(folder, name));
+}
+
+bool folderExists(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(resolvePath(path)).isDir();
+}
+
+bool fileExists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(resolvePath(path));
+    return info.exists() && !info.isDir();
+}
+
+bool createFolder(const QString &path, QString *error)
+{
+    const QString resolved = resolvePath(path);
+    if (QFileInfo(resolved).isDir())
+        return true;
+    if (QDir().mkpath(resolved))
+        return true;
+    if (error)
+        *error = QStringLiteral("Unable to create directory \"%1\"").arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
+bool createEmptyFile(const QString &path, QString *error)
+{
+    QFile file(resolvePath(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const QString &path)
+{
+    return QFile::remove(resolvePath(path));
+}
+
+QStringList listFiles(const QString &folder)
+{
+    return listEntries(folder, QDir::Files);
+}
+
+QStringList listSubfolders(const QString &folder)
+{
+    return listEntries(folder, QDir::Dirs);
+}
+
+QDateTime modificationTime(const QString &path)
+{
+    return QFileInfo(resolvePath(path)).lastModified();
+}
+
+QString fileNameOf(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return cut < 0 ? path : path.mid(cut + 1);
+}
+
+QString folderOf(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return cut < 0 ? QString() : path.left(cut);
+}
+
+QString withoutExtension(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? fileName : fileName.left(dot);
+}

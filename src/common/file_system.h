@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// File-system helpers. Folder and file names are looked up without regard to
+// letter case, as on Windows, so that a pileup folder copied from Windows as
+// "logs" is found as "Logs". Listings come in case-insensitive name order, so
+// that "the one listed later" means the same on every platform.
+
+// folder + "/" + name, whatever separator the folder already ends with.
+QString joinPath(const QString &folder, const QString &name);
+
+// The path of an existing file or folder whose components match `path` without
+// regard to letter case; `path` itself when it exists or nothing matches. A
+// path whose leading part exists but whose last part does not keeps the
+// existing part's real spelling.
+QString resolvePath(const QString &path);
+
+// joinPath(folder, name) resolved as above.
+QString childPath(const QString &folder, const QString &name);
+
+bool folderExists(const QString &path);
+bool fileExists(const QString &path);
+
+// Creates the folder and any missing parents. True when it exists afterwards.
+bool createFolder(const QString &path, QString *error = nullptr);
+
+// Creates an empty file that must not exist yet. False when it exists or the
+// name cannot be created.
+bool createEmptyFile(const QString &path, QString *error = nullptr);
+
+bool removeFile(const QString &path);
+
+// Full paths of the files directly in `folder` (no sub-folders), in
+// case-insensitive name order. A missing folder gives no files.
+QStringList listFiles(const QString &folder);
+
+// Full paths of the sub-folders directly in `folder`, in case-insensitive order.
+QStringList listSubfolders(const QString &folder);
+
+QDateTime modificationTime(const QString &path);
+
+// "a/b/c.log" -> "c.log"
+QString fileNameOf(const QString &path);
+// "a/b/c.log" -> "a/b"
+QString folderOf(const QString &path);
+// The file name with the text from its last "." on removed: "c.txt.bak" -> "c.txt".
+QString withoutExtension(const QString &fileName);
+
+// Case-insensitive ordinal comparison, the one order used for names everywhere.
+inline int compareNames(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+inline bool sameName(const QString &a, const QString &b)
+{
+    return compareNames(a, b) == 0;
+}

@@ -1,0 +1,61 @@
+#include "text_tokens.h"
+
+#include <limits>
+
+QStringList splitTokens(QStringView text, QStringView separators)
+{
+    QStringList tokens;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool isSeparator = separators.contains(text.at(i));
+        if (isSeparator) {
+            if (start >= 0) {
+                tokens.append(text.mid(start, i - start).toString());
+                start = -1;
+            }
+        } else if (start < 0) {
+            start = i;
+        }
+    }
+    if (start >= 0)
+        tokens.append(text.mid(start).toString());
+    return tokens;
+}
+
+QString firstCommaField(const QString &line)
+{
+    const QStringList tokens = splitTokens(line, u",");
+    return tokens.isEmpty() ? QString() : tokens.first();
+}
+
+qint64 leadingInteger(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    constexpr qint64 limit = std::numeric_limits<qint32>::max();
+    qint64 value = 0;
+    while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') {
+        value = std::min<qint64>(value * 10 + (text.at(i).unicode() - u'0'), limit + 1);
+        ++i;
+    }
+    if (negative)
+        return std::max<qint64>(-value, std::numeric_limits<qint32>::min());
+    return std::min(value, limit);
+}
+
+QString trimControls(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}

@@ -1,0 +1,139 @@
+#include "pileup_store.h"
+
+#include "common/file_system.h"
+#include "common/message_boxes.h"
+
+QString ChooseNewestFile(const QString &folder, const QStringList &marks)
+{
+    QString chosen;
+    QDateTime chosenTime;
+    for (const QString &path : listFiles(folder)) {
+        const QString upper = path.toUpper();
+        const bool marked = std::any_of(marks.cbegin(), marks.cend(),
+                                        [&upper](const QString &mark) { return upper.contains(mark); });
+        if (!marked)
+            continue;
+        const QDateTime time = modificationTime(path);
+        if (chosen.isEmpty() || time >= chosenTime) {
+            chosen = path;
+            chosenTime = time;
+        }
+    }
+    return chosen;
+}
+
+QString FindAudioFile(const QString &folder)
+{
+    return ChooseNewestFile(folder, {QStringLiteral(".WAV"), QStringLiteral(".MP3")});
+}
+
+QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo)
+{
+    const QString file = ChooseNewestFile(folder, {QStringLiteral(".TXT")});
+    if (file.isEmpty() && reportTo)
+        reportTo->showError(ValidCallsMissingText);
+    return file;
+}
+
+QString LogNameOf(const QString &path)
+{
+    return withoutExtension(fileNameOf(path)).toUpper();
+}
+
+void RefreshLogNames(const QString &folder, TNameList &names)
+{
+    names.clear();
+    for (const QString &path : listFiles(folder)) {
+        if (path.toUpper().contains(QStringLiteral(".LOG")))
+            names.add(LogNameOf(path));
+    }
+}
+
+TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFolder)
+    : m_programFolder(programFolder), m_dataFolder(dataFolder)
+{
+}
+
+QString TPileupStore::programPileupFolder(const QString &name) const
+{
+    return childPath(m_programFolder, name);
+}
+
+QString TPileupStore::wavesAndChecksFolder(const QString &name) const
+{
+    return childPath(programPileupFolder(name), StoreNames::WavesAndChecks);
+}
+
+QString TPileupStore::onSiteLogsFolder(const QString &name) const
+{
+    return childPath(programPileupFolder(name), StoreNames::Logs);
+}
+
+QString TPileupStore::onSiteTimedScoresFolder(const QString &name) const
+{
+    return childPath(programPileupFolder(name), StoreNames::TimedScores);
+}
+
+QString TPileupStore::dataPileupFolder(const QString &name) const
+{
+    return childPath(m_dataFolder, name);
+}
+
+QString TPileupStore::logsFolder(const QString &name) const
+{
+    return childPath(dataPileupFolder(name), StoreNames::Logs);
+}
+
+QString TPileupStore::paperLogsFolder(const QString &name) const
+{
+    return childPath(dataPileupFolder(name), StoreNames::PaperLogs);
+}
+
+QString TPileupStore::timedScoresFolder(const QString &name) const
+{
+    return childPath(dataPileupFolder(name), StoreNames::TimedScores);
+}
+
+QString TPileupStore::reportsFolder(const QString &name) const
+{
+    return childPath(dataPileupFolder(name), StoreNames::Reports);
+}
+
+bool TPileupStore::CreateDataFolders(const QString &name, QString *error) const
+{
+    const QString folder = dataPileupFolder(name);
+    if (folderExists(folder))
+        return true;
+    if (!createFolder(folder, error))
+        return false;
+    for (const QString &sub : {StoreNames::Logs, StoreNames::PaperLogs, StoreNames::TimedScores, StoreNames::Reports}) {
+        if (!createFolder(joinPath(folder, sub), error))
+            return false;
+    }
+    return true;
+}
+
+bool TPileupStore::PileupHasLogs(const QString &name) const
+{
+    return !listFiles(logsFolder(name)).isEmpty();
+}
+
+bool TPileupStore::PileupHasReports(const QString &name) const
+{
+    const QStringList files = listFiles(reportsFolder(name));
+    return std::any_of(files.cbegin(), files.cend(),
+                       [](const QString &path) { return path.contains(QStringLiteral("RP_")); });
+}
+
+bool TPileupStore::PileupHasTestData(const QString &name, IMessageBoxes *reportTo) const
+{
+    const QString folder = wavesAndChecksFolder(name);
+    const QString validCalls = FindValidCallsFile(folder, reportTo);
+    const QString audio = FindAudioFile(folder);
+    return !validCalls.isEmpty() && !audio.isEmpty() && fileExists(validCalls) && fileExists(audio);
+}
+
+bool TPileupStore::PileupHasOnSiteTimedScores(const QString &name) const
+{
+    return listFiles(onSiteTimedScoresFolder(name)).size() >= 7;
+}

@@ -1,0 +1,59 @@
+#include "app/app_folders.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppFolders, PathsFollowTheLayout)
+{
+    const TAppFolders f = TAppFolders::forFolders("/opt/quorvex/", "/srv/shared/Tavrik/Quorvex");
+    EXPECT_EQ(f.programFolder, "/opt/quorvex");
+    EXPECT_EQ(f.dataFolder, "/srv/shared/Tavrik/Quorvex/");
+    EXPECT_EQ(f.settingsFile, "/srv/shared/Tavrik/Quorvex/PracticeRestart.rst");
+    EXPECT_EQ(f.morseRaceRestartFile, "/srv/shared/Tavrik/Quorvex/MorseRaceRestart.rst");
+    EXPECT_EQ(f.scoreHistoryFile, "/srv/shared/Tavrik/Quorvex/ScoreHistory.csv");
+    EXPECT_EQ(f.scoreHistoryBackupFile, "/srv/shared/Tavrik/Quorvex/ScoreHistoryBackUp.csv");
+    EXPECT_EQ(f.defaultReportsFolder, "/srv/shared/Tavrik/Quorvex/QuorvexSavedReports");
+    EXPECT_EQ(f.defaultScoresFolder, "/srv/shared/Tavrik/Quorvex/QuorvexSavedScores");
+    EXPECT_EQ(f.shippedScoreHistoryFile, "/opt/quorvex/ScoreHistory.csv");
+    EXPECT_EQ(f.computerInstructFile, "/opt/quorvex/PracticeComputerLogInstruct.txt");
+    EXPECT_EQ(f.paperInstructFile, "/opt/quorvex/PracticePaperLogInstruct.txt");
+    EXPECT_EQ(f.setupNotesFile, "/opt/quorvex/PracticeSetUpAndUse.pdf");
+}
+
+TEST(AppFolders, SharedDocumentsComeFromTheEnvironmentOnLinux)
+{
+#if !defined(Q_OS_WIN)
+    TempTree tree;
+    tree.makeFolder("shared/tavrik/QUORVEX");
+    qputenv("QUORVEX_SHARED_DOCUMENTS", tree.path("shared").toUtf8());
+    EXPECT_EQ(sharedDocumentsFolder(), tree.path("shared"));
+    // An existing folder copied with other letter case is used as it is.
+    EXPECT_EQ(defaultDataFolder(), tree.path("shared/tavrik/QUORVEX/"));
+    qunsetenv("QUORVEX_SHARED_DOCUMENTS");
+#endif
+}
+
+TEST(AppFolders, SetUpCreatesTheFoldersAndTheWorkingHistory)
+{
+    TempTree tree;
+    tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,YES,NO,12"});
+    const TAppFolders f = TAppFolders::forFolders(tree.path("program"), tree.path("shared/Tavrik/Quorvex"));
+    ASSERT_TRUE(SetUpFolders(f));
+    EXPECT_TRUE(tree.exists("shared/Tavrik/Quorvex/QuorvexSavedReports"));
+    EXPECT_TRUE(tree.exists("shared/Tavrik/Quorvex/QuorvexSavedScores"));
+    EXPECT_EQ(tree.readLines("shared/Tavrik/Quorvex/ScoreHistory.csv"), QStringList({"Alpha,N/A,0,0,0,YES,NO,12"}));
+}
+
+TEST(AppFolders, SetUpReportsAFolderThatCannotBeCreated)
+{
+    TempTree tree;
+    tree.writeBytes("blocked", "a file where the data folder should be");
+    const TAppFolders f = TAppFolders::forFolders(tree.path("program"), tree.path("blocked/Quorvex"));
+    QString error;
+    EXPECT_FALSE(SetUpFolders(f, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace

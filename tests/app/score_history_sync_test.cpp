@@ -1,0 +1,74 @@
+#include "app/app_folders.h"
+#include "app/score_history_sync.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SyncTest : public ::testing::Test
+{
+protected:
+    SyncTest() : folders(TAppFolders::forFolders(tree.path("program"), tree.path("data")))
+    {
+        tree.makeFolder("data");
+    }
+    TempTree tree;
+    TAppFolders folders;
+};
+
+TEST_F(SyncTest, WithoutBackupTheInstalledCopyBecomesWorkingCopyAndBackup)
+{
+    tree.writeLines("program/ScoreHistory.csv", {"Zulu,K1ABC,40,30,10,YES,YES,20", "Alpha,N/A,0,0,0,YES,NO,12"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    const QStringList expected = {"Zulu,K1ABC,40,30,10,YES,YES,20", "Alpha,N/A,0,0,0,YES,NO,12"};
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), expected);
+    EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv"), expected);
+}
+
+TEST_F(SyncTest, BackupRowsWinAndEverythingComesOutSorted)
+{
+    tree.writeLines("program/ScoreHistory.csv",
+                    {"Zulu,K1ABC,40,30,10,YES,YES,20", "Alpha,W1AW,35,20,15,YES,YES,20", "bravo,N/A,0,0,0,YES,NO,5"});
+    tree.writeLines("data/ScoreHistoryBackUp.csv", {"Mine,N/A,0,0,0,YES,NO,10", "alpha,N/A,0,0,0,YES,NO,12"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    const QStringList expected = {"alpha,N/A,0,0,0,YES,NO,12", "bravo,N/A,0,0,0,YES,NO,5", "Mine,N/A,0,0,0,YES,NO,10",
+                                  "Zulu,K1ABC,40,30,10,YES,YES,20"};
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), expected);
+    EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv"), expected);
+}
+
+TEST_F(SyncTest, AnInstalledRowIsNotHiddenByABackupRowWhoseNameMerelyStartsTheSame)
+{
+    tree.writeLines("program/ScoreHistory.csv", {"Alph,N/A,0,0,0,YES,NO,7"});
+    tree.writeLines("data/ScoreHistoryBackUp.csv", {"Alpha,N/A,0,0,0,YES,NO,12"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"),
+              QStringList({"Alph,N/A,0,0,0,YES,NO,7", "Alpha,N/A,0,0,0,YES,NO,12"}));
+}
+
+TEST_F(SyncTest, WorkingCopyIsReplacedAtEveryStart)
+{
+    tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,YES,NO,12"});
+    tree.writeLines("data/ScoreHistory.csv", {"Stale,N/A,0,0,0,YES,NO,1"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), QStringList({"Alpha,N/A,0,0,0,YES,NO,12"}));
+}
+
+TEST_F(SyncTest, MissingInstalledCopyKeepsTheBackupRows)
+{
+    tree.writeLines("data/ScoreHistoryBackUp.csv", {"Mine,N/A,0,0,0,YES,NO,10"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), QStringList({"Mine,N/A,0,0,0,YES,NO,10"}));
+    EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv"), QStringList({"Mine,N/A,0,0,0,YES,NO,10"}));
+}
+
+TEST_F(SyncTest, RowsWrittenByTheWindowsProgramReadTheSame)
+{
+    // Windows-1252 bytes, CR LF, with the two-comma form of a missing winner.
+    tree.writeBytes("program/ScoreHistory.csv", "Caf\xE9,N/A,,0,0,0,YES,NO,12\r\n");
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), QStringList({QString::fromUtf8("Caf\xC3\xA9,N/A,,0,0,0,YES,NO,12")}));
+}
+
+} // namespace

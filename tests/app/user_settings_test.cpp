@@ -1,0 +1,169 @@
+#include "app/app_folders.h"
+#include "app/user_settings.h"
+#include "support/fake_message_boxes.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UserSettingsTest : public ::testing::Test
+{
+protected:
+    UserSettingsTest() : folders(TAppFolders::forFolders(tree.path("program"), tree.path("data")))
+    {
+        tree.makeFolder("data/QuorvexSavedReports");
+        tree.makeFolder("data/QuorvexSavedScores");
+    }
+
+    TSettingsOutcome read(const QStringList &lines)
+    {
+        tree.writeLines("data/PracticeRestart.rst", lines);
+        return ReadSettings(folders, settings, messages);
+    }
+
+    TempTree tree;
+    TAppFolders folders;
+    TUserSettings settings;
+    FakeMessageBoxes messages;
+};
+
+TEST_F(UserSettingsTest, MissingFileKeepsStartUpValuesAndAsksNothing)
+{
+    settings.wantsSkipIntro = false;
+    const TSettingsOutcome outcome = ReadSettings(folders, settings, messages);
+    EXPECT_FALSE(outcome.fileFound);
+    EXPECT_TRUE(outcome.styleToApply.isEmpty());
+    EXPECT_EQ(settings.activeStyle, "Slate Classico");
+    EXPECT_FALSE(settings.wantsSkipIntro);
+    EXPECT_FALSE(settings.wantsSkipOptions);
+    EXPECT_TRUE(settings.savedReportsFolder.isEmpty());
+    EXPECT_TRUE(settings.savedScoresFolder.isEmpty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+struct FlagCase
+{
+    const char *line;
+    bool skipOptions;
+    bool skipIntro;
+    bool computer;
+};
+
+class SettingsFlags : public UserSettingsTest, public ::testing::WithParamInterface<FlagCase>
+{
+};
+
+TEST_P(SettingsFlags, YesAndNoAreComparedExactly)
+{
+    const FlagCase &c = GetParam();
+    read({c.line});
+    EXPECT_EQ(settings.wantsSkipOptions, c.skipOptions) << c.line;
+    EXPECT_EQ(settings.wantsSkipIntro, c.skipIntro) << c.line;
+    EXPECT_EQ(settings.isComputerLogging, c.computer) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserSettings, SettingsFlags,
+    ::testing::Values(FlagCase{"WANTS_SKIP_OPTIONS=YES", true, true, true},
+                      FlagCase{"WANTS_SKIP_OPTIONS=yes", false, true, true},
+                      FlagCase{"wants_skip_options=YES", true, true, true},
+                      FlagCase{"WANTS_SKIP_INTRO=NO", false, false, true},
+                      FlagCase{"WANTS_SKIP_INTRO=no", false, true, true},
+                      FlagCase{"WANTS_SKIP_INTRO=NO ", false, true, true},
+                      FlagCase{"IS_COMPUTER_LOGGING=NO", false, true, false},
+                      FlagCase{"IS_COMPUTER_LOGGING=", false, true, true},
+                      FlagCase{"JUNK LINE", false, true, true}));
+
+TEST_F(UserSettingsTest, FirstMatchingLineWinsAndValueIsUntrimmed)
+{
+    read({"ACTIVE_STYLE= Windows10", "ACTIVE_STYLE=Amethyst Kamri"});
+    EXPECT_EQ(settings.activeStyle, " Windows10");
+}
+
+TEST_F(UserSettingsTest, EmptyStyleGivesTheDefaultStyle)
+{
+    const TSettingsOutcome outcome = read({"ACTIVE_STYLE="});
+    EXPECT_EQ(settings.activeStyle, "Slate Classico");
+    EXPECT_EQ(outcome.styleToApply, "Slate Classico");
+}
+
+TEST_F(UserSettingsTest, SavedFoldersFallBackToTheDefaultsWhenMissing)
+{
+    const QString kept = tree.makeFolder("elsewhere");
+    read({"SAVED_REPORTS_DIR=" + kept, "SAVED_SCORES_DIR=" + tree.path("deleted")});
+    EXPECT_EQ(settings.savedReportsFolder, kept);
+    EXPECT_EQ(settings.savedScoresFolder, folders.defaultScoresFolder);
+}
+
+TEST_F(UserSettingsTest, BlankSavedScoresFolderMeansTheDefault)
+{
+    read({"SAVED_REPORTS_DIR=", "SAVED_SCORES_DIR=   "});
+    EXPECT_EQ(settings.savedReportsFolder, folders.defaultReportsFolder);
+    EXPECT_EQ(settings.savedScoresFolder, folders.defaultScoresFolder);
+}
+
+TEST_F(UserSettingsTest, StoredPileupAsksTheRestartQuestion)
+{
+    messages.answerNext(TAnswer::Yes);
+    const TSettingsOutcome outcome = read({"ACTIVE_PILEUP=Alpha "});
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().at(0).kind, FakeMessageBoxes::Kind::YesNoCancel);
+    EXPECT_EQ(messages.shown().at(0).text, "Do you want to run another test with Alpha ");
+    EXPECT_TRUE(outcome.restartPending);
+    EXPECT_EQ(outcome.activePileup, "Alpha ");
+}
+
+TEST_F(UserSettingsTest, NoOrCancelDropsTheStoredPileup)
+{
+    for (TAnswer answer : {TAnswer::No, TAnswer::Cancel}) {
+        messages.answerNext(answer);
+        const TSettingsOutcome outcome = read({"ACTIVE_PILEUP=Alpha"});
+        EXPECT_FALSE(outcome.restartPending);
+        EXPECT_TRUE(outcome.activePileup.isEmpty());
+    }
+}
+
+TEST_F(UserSettingsTest, EmptyOrBlankStoredPileupAsksNothing)
+{
+    read({"ACTIVE_PILEUP="});
+    read({"ACTIVE_PILEUP=   "});
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(UserSettingsTest, WritesTheSevenLinesInTheirOrder)
+{
+    settings.activeStyle = "Windows10";
+    settings.wantsSkipOptions = true;
+    settings.wantsSkipIntro = false;
+    settings.isComputerLogging = true;
+    settings.savedReportsFolder = "";
+    settings.savedScoresFolder = "/tmp/scores";
+    ASSERT_TRUE(WriteSettings(folders, settings, ""));
+    EXPECT_EQ(tree.readBytes("data/PracticeRestart.rst"),
+              QByteArray("ACTIVE_STYLE=Windows10\r\nACTIVE_PILEUP=\r\nWANTS_SKIP_OPTIONS=YES\r\n"
+                         "WANTS_SKIP_INTRO=NO\r\nIS_COMPUTER_LOGGING=YES\r\nSAVED_REPORTS_DIR=\r\n"
+                         "SAVED_SCORES_DIR=/tmp/scores\r\n"));
+}
+
+TEST_F(UserSettingsTest, ReadingAndWritingKeepsWhatTheWindowsProgramWrote)
+{
+    // An edited file in another order, in the ANSI code page, with a deleted folder.
+    tree.writeBytes("data/PracticeRestart.rst",
+                    "SAVED_SCORES_DIR=C:\\Users\\Public\\Documents\\Tavrik\\Quorvex\\QuorvexSavedScores\r\n"
+                    "WANTS_SKIP_INTRO=NO\r\nACTIVE_STYLE=Smokey Quartz Kamri\r\nACTIVE_PILEUP=Caf\xE9\r\n");
+    messages.answerNext(TAnswer::Yes);
+    const TSettingsOutcome outcome = ReadSettings(folders, settings, messages);
+    EXPECT_EQ(outcome.activePileup, QString::fromUtf8("Caf\xC3\xA9"));
+    ASSERT_TRUE(WriteSettings(folders, settings, outcome.activePileup));
+    const QStringList lines = tree.readLines("data/PracticeRestart.rst");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.at(0), "ACTIVE_STYLE=Smokey Quartz Kamri");
+    EXPECT_EQ(lines.at(1), QString::fromUtf8("ACTIVE_PILEUP=Caf\xC3\xA9"));
+    EXPECT_EQ(lines.at(3), "WANTS_SKIP_INTRO=NO");
+    EXPECT_EQ(lines.at(6), "SAVED_SCORES_DIR=" + folders.defaultScoresFolder);
+    // Not plain ASCII: written with a UTF-8 mark so the Windows program reads it right.
+    EXPECT_TRUE(tree.readBytes("data/PracticeRestart.rst").startsWith("\xEF\xBB\xBF"));
+}
+
+} // namespace

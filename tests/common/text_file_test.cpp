@@ -1,0 +1,163 @@
+#include "common/name_list.h"
+#include "common/text_file.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LineEndCase
+{
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
+
+TEST_P(LineEnds, SplitsLinesAsTheWindowsLoaderDoes)
+{
+    const LineEndCase &c = GetParam();
+    EXPECT_EQ(splitTextLines(decodeText(c.bytes)), c.lines) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, LineEnds,
+    ::testing::Values(
+        LineEndCase{"crlf", "A1\r\nB2\r\n", {"A1", "B2"}},
+        LineEndCase{"lf", "A1\nB2\n", {"A1", "B2"}},
+        LineEndCase{"cr", "A1\rB2\r", {"A1", "B2"}},
+        LineEndCase{"mixed", "A1\r\nB2\nC3\rD4", {"A1", "B2", "C3", "D4"}},
+        LineEndCase{"no last end", "A1\r\nB2", {"A1", "B2"}},
+        LineEndCase{"empty file", "", {}},
+        LineEndCase{"only an end", "\r\n", {""}},
+        LineEndCase{"blank lines kept", "A1\r\n\r\n  \r\nB2\r\n", {"A1", "", "  ", "B2"}},
+        LineEndCase{"lf then cr is two ends", "A1\n\rB2", {"A1", "", "B2"}}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+struct EncodingCase
+{
+    const char *name;
+    QByteArray bytes;
+    TextEncoding encoding;
+    QString text;
+};
+
+class Encodings : public ::testing::TestWithParam<EncodingCase>
+{
+};
+
+TEST_P(Encodings, MarkOrContentSelectsTheEncoding)
+{
+    const EncodingCase &c = GetParam();
+    TextEncoding found = TextEncoding::Utf8;
+    EXPECT_EQ(decodeText(c.bytes, &found), c.text) << c.name;
+    EXPECT_EQ(found, c.encoding) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, Encodings,
+    ::testing::Values(
+        EncodingCase{"ascii", "K1ABC", TextEncoding::Utf8, u"K1ABC"_s},
+        EncodingCase{"utf8 without mark", "\xC3\x96H2A", TextEncoding::Utf8, u"\u00D6H2A"_s},
+        EncodingCase{"utf8 mark", "\xEF\xBB\xBF\xC3\x96H2A", TextEncoding::Utf8Bom, u"\u00D6H2A"_s},
+        EncodingCase{"utf16 le", QByteArray("\xFF\xFE" "A\0" "\xD6\0", 6), TextEncoding::Utf16LeBom, u"A\u00D6"_s},
+        EncodingCase{"utf16 be", QByteArray("\xFE\xFF" "\0A" "\0\xD6", 6), TextEncoding::Utf16BeBom, u"A\u00D6"_s},
+        EncodingCase{"windows 1252", "\xD6H2 \x80 \x9F", TextEncoding::Windows1252, u"\u00D6H2 \u20AC \u0178"_s}),
+    [](const auto &info) {
+        std::string name = info.param.name;
+        for (char &ch : name)
+            if (!isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST(TextFile, WritesCrLfAfterEveryLineAsPlainUtf8)
+{
+    TempTree tree;
+    const QString path = tree.path("out.txt");
+    ASSERT_TRUE(writeTextFile(path, {"K1ABC", "", "W2XYZ"}));
+    EXPECT_EQ(tree.readBytes("out.txt"), QByteArray("K1ABC\r\n\r\nW2XYZ\r\n"));
+}
+
+TEST(TextFile, EmptyListWritesEmptyFile)
+{
+    TempTree tree;
+    ASSERT_TRUE(writeTextFile(tree.path("empty.txt"), {}));
+    EXPECT_TRUE(tree.exists("empty.txt"));
+    EXPECT_EQ(tree.readBytes("empty.txt"), QByteArray());
+}
+
+TEST(TextFile, NonAsciiWithoutMarkIsWrittenWithAUtf8Mark)
+{
+    TempTree tree;
+    // Read as Windows-1252: the Windows program wrote it.
+    tree.writeBytes("in.txt", "\xD6H2A\r\n");
+    TNameList list;
+    ASSERT_TRUE(list.loadFromFile(tree.path("in.txt")));
+    ASSERT_EQ(list.at(0), u"\u00D6H2A"_s);
+    ASSERT_TRUE(list.saveToFile(tree.path("out.txt")));
+    EXPECT_EQ(tree.readBytes("out.txt"), QByteArray("\xEF\xBB\xBF\xC3\x96H2A\r\n"));
+}
+
+TEST(TextFile, ListReadWithAMarkIsWrittenBackInThatEncoding)
+{
+    TempTree tree;
+    const QByteArray utf16 = QByteArray("\xFF\xFE" "A\0" "\r\0\n\0" "B\0", 10);
+    tree.writeBytes("calls.txt", utf16);
+    TNameList list;
+    ASSERT_TRUE(list.loadFromFile(tree.path("calls.txt")));
+    EXPECT_EQ(list.lines(), QStringList({"A", "B"}));
+    list.add("C");
+    ASSERT_TRUE(list.saveToFile(tree.path("calls.txt")));
+    EXPECT_EQ(tree.readBytes("calls.txt"),
+              QByteArray("\xFF\xFE" "A\0\r\0\n\0" "B\0\r\0\n\0" "C\0\r\0\n\0", 20));
+}
+
+TEST(TextFile, WriteReplacesTheWholeFileAndLeavesNoTemporary)
+{
+    TempTree tree;
+    tree.writeBytes("log.log", "OLD1\r\nOLD2\r\nOLD3\r\n");
+    ASSERT_TRUE(writeTextFile(tree.path("log.log"), {"NEW"}));
+    EXPECT_EQ(tree.readBytes("log.log"), QByteArray("NEW\r\n"));
+    EXPECT_EQ(QDir(tree.root()).entryList(QDir::Files), QStringList({"log.log"}));
+}
+
+TEST(TextFile, WriteIntoMissingFolderFailsWithAMessage)
+{
+    TempTree tree;
+    QString error;
+    EXPECT_FALSE(writeTextFile(tree.path("nowhere/out.txt"), {"X"}, TextEncoding::Utf8, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TextFile, ReadingAMissingFileFails)
+{
+    TempTree tree;
+    TTextFile file;
+    QString error;
+    EXPECT_FALSE(readTextFile(tree.path("missing.txt"), &file, &error));
+    EXPECT_TRUE(error.contains("missing.txt"));
+}
+
+TEST(TextFile, Windows1252RoundTripsEveryMappedByte)
+{
+    QByteArray all;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        all.append(static_cast<char>(b));
+    bool lossless = false;
+    EXPECT_EQ(encodeWindows1252(decodeWindows1252(all), &lossless), all);
+    EXPECT_TRUE(lossless);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary folder tree for tests: files are real files on disk.
+class TempTree
+{
+public:
+    TempTree();
+
+    const QString &root() const { return m_root; }
+    QString path(const QString &relative) const;
+
+    // Writes bytes to a file, creating its folders.
+    QString writeBytes(const QString &relative, const QByteArray &bytes);
+    // Writes lines, each followed by CR LF, as UTF-8 without a mark.
+    QString writeLines(const QString &relative, const QStringList &lines);
+    QString makeFolder(const QString &relative);
+
+    QByteArray readBytes(const QString &relative) const;
+    // The file's lines (CR LF, LF or CR); empty when it does not exist.
+    QStringList readLines(const QString &relative) const;
+    bool exists(const QString &relative) const;
+
+    static void setModified(const QString &absolutePath, const QDateTime &time);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_root;
+};

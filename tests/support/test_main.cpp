@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#ifdef QUORVEX_WIDGET_TESTS
+#include <QApplication>
+#else
+#include <QCoreApplication>
+#endif
+
+// One main for every test program: Qt needs its application object.
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+#ifdef QUORVEX_WIDGET_TESTS
+    QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    return RUN_ALL_TESTS();
+}
