@@ -59,3 +59,18 @@ QString trimControls(const QString &text)
         --end;
     return text.mid(begin, end - begin);
 }
+
+qint64 wholeInteger(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    qsizetype i = 0;
+    if (i < trimmed.size() && (trimmed.at(i) == u'-' || trimmed.at(i) == u'+'))
+        ++i;
+    if (i == trimmed.size())
+        return 0;
+    for (qsizetype j = i; j < trimmed.size(); ++j) {
+        if (trimmed.at(j) < u'0' || trimmed.at(j) > u'9')
+            return 0;
+    }
+    return leadingInteger(trimmed);
+}

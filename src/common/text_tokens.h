@@ -21,3 +21,7 @@ qint64 leadingInteger(QStringView text);
 // Removes characters whose code is at most that of the blank (control
 // characters and blanks) from both ends.
 QString trimControls(const QString &text);
+
+// The whole text as a decimal integer: blanks around it and one sign are
+// allowed; anything else, or no digits, gives 0.
+qint64 wholeInteger(QStringView text);

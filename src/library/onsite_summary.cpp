@@ -1,0 +1,112 @@
+#include "onsite_summary.h"
+
+#include "common/file_system.h"
+#include "library/pileup_store.h"
+#include "review/timed_score.h"
+#include "scoring/log_scoring.h"
+
+namespace {
+
+quint32 roundedUpMean(quint64 sum, quint64 count)
+{
+    return count == 0 ? 0 : static_cast<quint32>((sum + count - 1) / count);
+}
+
+TOnSiteResults fromTimedScores(const TPileupStore &store, const QString &pileup)
+{
+    TOnSiteResults results;
+    TTimedScoreList records;
+    LoadTimedScores(store.onSiteTimedScoresFolder(pileup), records, CompareByCallsThenChars);
+    if (records.isEmpty())
+        return results;
+    results.winner = records.at(0)->GetCall();
+    results.topScore = static_cast<quint32>(std::max(0, records.at(0)->GetTotalCalls()));
+    quint64 sum = 0;
+    for (const TTimedScore *record : records)
+        sum += static_cast<quint64>(std::max(0, record->GetTotalCalls()));
+    results.averageScore = roundedUpMean(sum, static_cast<quint64>(records.count()));
+    return results;
+}
+
+TOnSiteResults fromLogs(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+{
+    TOnSiteResults results;
+    QStringList logs;
+    for (const QString &path : listFiles(store.onSiteLogsFolder(pileup))) {
+        if (path.toUpper().contains(QStringLiteral(".LOG")))
+            logs.append(path);
+    }
+    if (logs.isEmpty())
+        return results;
+    // Without valid calls the logs cannot be scored: the row says N/A and 0.
+    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
+    TValidCalls validCalls;
+    if (validCallsFile.isEmpty() || !validCalls.load(validCallsFile))
+        return results;
+
+    TPlayerScoreList scores;
+    quint64 sum = 0;
+    for (const QString &log : std::as_const(logs)) {
+        QString line;
+        if (!ScoreLog(log, validCalls, &line))
+            continue;
+        auto *score = new TPlayerScore(line);
+        scores.add(score);
+        const auto calls = static_cast<quint32>(std::max(0, score->GetCallsCopied()));
+        results.topScore = std::max(results.topScore, calls);
+        sum += calls;
+    }
+    if (scores.isEmpty())
+        return results;
+    scores.sort(CompareScores);
+    results.winner = scores.at(0)->GetPlayer();
+    results.averageScore = roundedUpMean(sum, static_cast<quint64>(scores.count()));
+    return results;
+}
+
+QString yesNo(bool flag)
+{
+    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+} // namespace
+
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+{
+    if (store.PileupHasOnSiteTimedScores(pileup))
+        return fromTimedScores(store, pileup);
+    return fromLogs(store, pileup, messages);
+}
+
+QString OnSiteWinner(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+{
+    return ComputeOnSiteResults(store, pileup, messages).winner;
+}
+
+quint32 OnSiteTopScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+{
+    return ComputeOnSiteResults(store, pileup, messages).topScore;
+}
+
+quint32 OnSiteAverageScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+{
+    return ComputeOnSiteResults(store, pileup, messages).averageScore;
+}
+
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const QString &introSkipText,
+                              IMessageBoxes *messages)
+{
+    const TOnSiteResults results = ComputeOnSiteResults(store, pileup, messages);
+    const quint32 difference = results.topScore > results.averageScore ? results.topScore - results.averageScore : 0;
+    const QStringList fields = {
+        pileup,
+        results.winner,
+        QString::number(results.topScore),
+        QString::number(results.averageScore),
+        QString::number(difference),
+        yesNo(store.PileupHasTestData(pileup)),
+        yesNo(store.PileupHasOnSiteTimedScores(pileup)),
+        introSkipText,
+    };
+    return fields.join(u',');
+}

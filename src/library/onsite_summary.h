@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class IMessageBoxes;
+class TPileupStore;
+
+// The on-site results of a pileup, read from its program-side files: from the
+// on-site timed scores when there are enough of them (seven files or more),
+// otherwise from the on-site logs scored against the valid calls.
+struct TOnSiteResults
+{
+    QString winner = QStringLiteral("N/A");
+    quint32 topScore = 0;
+    quint32 averageScore = 0;
+};
+
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const QString &pileup,
+                                    IMessageBoxes *messages = nullptr);
+
+QString OnSiteWinner(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
+quint32 OnSiteTopScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
+quint32 OnSiteAverageScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
+
+// The score-history row of an imported pileup:
+// name,winner,top,average,top-average,TESTDATA,TIMEDSCORES,introSkipText
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const QString &introSkipText,
+                              IMessageBoxes *messages = nullptr);

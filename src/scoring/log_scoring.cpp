@@ -1,0 +1,103 @@
+#include "log_scoring.h"
+
+#include "common/file_system.h"
+#include "common/text_tokens.h"
+#include "library/pileup_store.h"
+
+#include <QSet>
+
+bool TValidCalls::load(const QString &validCallsFile, QString *error)
+{
+    return m_calls.loadFromFile(validCallsFile, error);
+}
+
+bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
+{
+    TNameList logged = TNameList::sortedUnique();
+    if (!logged.loadFromFile(logFile, error))
+        return false;
+    QSet<QString> counted;
+    qint64 calls = 0;
+    qint64 chars = 0;
+    for (const QString &line : logged.lines()) {
+        const QString call = trimControls(line);
+        if (call.isEmpty() || !validCalls.contains(call))
+            continue;
+        const QString key = call.toCaseFolded();
+        if (counted.contains(key))
+            continue;
+        counted.insert(key);
+        ++calls;
+        chars += call.size();
+    }
+    *scoreLine = LogNameOf(logFile) + u',' + QString::number(calls) + u',' + QString::number(chars);
+    return true;
+}
+
+QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error)
+{
+    TValidCalls validCalls;
+    QString line;
+    if (!validCalls.load(validCallsFile, error) || !ScoreLog(logFile, validCalls, &line, error))
+        return {};
+    return line;
+}
+
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
+                       QString *error)
+{
+    scoreLines->clear();
+    QStringList logs;
+    for (const QString &path : listFiles(logsFolder)) {
+        if (path.toUpper().contains(QStringLiteral(".LOG")))
+            logs.append(path);
+    }
+    if (logs.isEmpty())
+        return true;
+    TValidCalls validCalls;
+    if (!validCalls.load(validCallsFile, error))
+        return false;
+    for (const QString &log : std::as_const(logs)) {
+        QString line;
+        if (!ScoreLog(log, validCalls, &line, error))
+            return false;
+        scoreLines->append(line);
+    }
+    return true;
+}
+
+bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+                     IMessageBoxes *messages, QString *error)
+{
+    scoreLines->clear();
+    const QString logsFolder = store.logsFolder(pileup);
+    if (!folderExists(logsFolder))
+        return true;
+    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
+    if (validCallsFile.isEmpty()) {
+        if (error)
+            *error = ValidCallsMissingText;
+        return false;
+    }
+    return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
+}
+
+void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames)
+{
+    paperLogNames->clear();
+    for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {
+        if (path.toUpper().contains(QStringLiteral(".LOG")))
+            paperLogNames->add(LogNameOf(path));
+    }
+}
+
+void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores)
+{
+    scores.clear();
+    for (const QString &line : scoreLines) {
+        auto *score = new TPlayerScore(line);
+        score->SetIsComputerLog(!score->IsListedIn(paperLogNames));
+        scores.add(score);
+    }
+    scores.sort(CompareScores);
+}

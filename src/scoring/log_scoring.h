@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scoring/player_score.h"
+
+#include <QString>
+#include <QStringList>
+
+class IMessageBoxes;
+class TPileupStore;
+
+// The valid calls of a pileup, read once for a whole scoring pass. Lines are
+// kept as they stand: a line with blanks around the call never matches.
+class TValidCalls
+{
+public:
+    bool load(const QString &validCallsFile, QString *error = nullptr);
+    bool contains(const QString &call) const { return m_calls.contains(call); }
+    const TNameList &calls() const { return m_calls; }
+
+private:
+    TNameList m_calls = TNameList::sortedUnique();
+};
+
+// The score line of one log: its log name (upper-cased file name without
+// extension), "," the number of distinct logged calls found among the valid
+// calls, "," the characters in them. Calls are trimmed and compared without
+// regard to case; a call written twice, in other case or with other blanks
+// around it, counts once, and a blank line is no call.
+bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error = nullptr);
+// The same, reading the valid-calls file for this one log.
+QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
+
+// One score line per log of the folder (every file whose upper-cased path
+// contains ".LOG"), in listing order. A missing folder gives no lines.
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
+                       QString *error = nullptr);
+
+// Scores every log of a named pileup on this machine against the pileup's
+// newest valid-calls file. Without a valid-calls file the chooser's message is
+// shown through `messages` (when given) and the result is false.
+bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+                     IMessageBoxes *messages = nullptr, QString *error = nullptr);
+
+// Log names of the pileup's paper logs, in listing order.
+void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames);
+
+// Fills `scores` (cleared first) with one record per score line, marks the
+// paper logs and sorts them into ranking order. A rank is position + 1.
+void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/name_list.h"
+#include "common/typed_list.h"
+
+#include <QString>
+
+// One scored log, built from its score line "LOGNAME,calls,chars" where the
+// log name is "PLAYER_yyyy-mm-dd-hhnn".
+class TPlayerScore
+{
+public:
+    static constexpr int PlayerCapacity = 22;
+    static constexpr int TimeStampCapacity = 15;
+
+    explicit TPlayerScore(const QString &scoreLine);
+
+    QString GetPlayer() const { return m_player; }
+    QString GetTimeStamp() const { return m_timeStamp; }
+    qint32 GetCallsCopied() const { return m_callsCopied; }
+    qint32 GetCharsInCalls() const { return m_charsInCalls; }
+    bool GetIsComputerLog() const { return m_isComputerLog; }
+    void SetIsComputerLog(bool isComputerLog) { m_isComputerLog = isComputerLog; }
+
+    // Player + "_" + time stamp: the run name the log was written under.
+    QString LogName() const { return m_player + u'_' + m_timeStamp; }
+
+    // True when the log name is one of the names, letter case ignored.
+    bool IsListedIn(const TNameList &logNames) const { return logNames.contains(LogName()); }
+
+private:
+    QString m_player;
+    QString m_timeStamp;
+    qint32 m_callsCopied = 0;
+    qint32 m_charsInCalls = 0;
+    bool m_isComputerLog = true;
+};
+
+using TPlayerScoreList = TTypedList<TPlayerScore>;
+
+// Ranking order: more calls first, then more characters; equal on both is 0.
+int CompareScores(const TPlayerScore &a, const TPlayerScore &b);
