@@ -1,9 +1,85 @@
 #include "main_window.h"
 
+#include "app/instructions.h"
+#include "app/ui/styles.h"
 #include "common/date_time.h"
+#include "common/document_opener.h"
+#include "common/message_boxes.h"
+#include "run/ui/options_dialog.h"
+#include "run/ui/paper_log_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kGettingStarted = {
+    QStringLiteral("1. Use File | Start an Existing Pileup to choose the pileup you want to practice with "),
+    QStringLiteral("2. Type in your call sign or other identifier in the Player's Call Sign window and press the Enter key."),
+    QStringLiteral("3. A small dialog will open up where you can elect to skip the introduction and to log on paper"),
+    QStringLiteral("4. If you are logging on paper and practicing with a group be sure to write your call sign at the top of your log"),
+    QStringLiteral("5. After closing the dialog the cursor will move to the Call Sign Being Logged window and the audio will start"),
+    QStringLiteral("6. After a CQTEST the call signs to copy will begin"),
+};
+
+const QString kStatusHint = QStringLiteral("Use File->Start an Existing Pileup");
+
+// Menu texts are shown exactly as given: an "&" is a character, not a mnemonic.
+QString menuText(const QString &caption)
+{
+    QString text = caption;
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+QLabel *panelTitle(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Raised);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMargin(3);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *linkLabel(const QString &text, const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit *entryField(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setEnabled(false);
+    QFont font = edit->font();
+    font.setPointSizeF(font.pointSizeF() * 1.35);
+    font.setBold(true);
+    edit->setFont(font);
+    edit->setMinimumHeight(edit->sizeHint().height() + 4);
+    return edit;
+}
+
+} // namespace
 
 QString MainWindowTitle(const QString &executablePath)
 {
@@ -13,8 +89,391 @@ QString MainWindowTitle(const QString &executablePath)
     return QStringLiteral("Quorvex by Tavrik [Built:") + built.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + u']';
 }
 
-TfmMain::TfmMain(QWidget *parent) : QMainWindow(parent)
+TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IDocumentOpener &opener,
+                 QWidget *parent)
+    : QMainWindow(parent), m_messages(messages), m_opener(opener), m_controller(*this, messages, clock, audio)
 {
+    setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(MainWindowTitle(QCoreApplication::applicationFilePath()));
-    resize(734, 461);
+    setCentralWidget(buildCentralArea());
+
+    sbarPanel0 = new QLabel(QStringLiteral("Pileup: NONE started"), this);
+    sbarPanel1 = new QLabel(QStringLiteral("Logging to "), this);
+    sbarPanel0->setFixedWidth(200);
+    sbarPanel1->setMinimumWidth(425);
+    statusBar()->addWidget(sbarPanel0);
+    statusBar()->addWidget(sbarPanel1, 1);
+    statusBar()->setSizeGripEnabled(false);
+    setStatusHintShown(true);
+
+    tmRemainTime = new QTimer(this);
+    tmRemainTime->setInterval(1000);
+    connect(tmRemainTime, &QTimer::timeout, this, [this] { m_controller.run().Tick(); });
+
+    m_options = new TfmOptions(this);
+    m_paperLog = new TfmRevisePaperLog(messages, this);
+    buildMenus();
+}
+
+TfmMain::~TfmMain() = default;
+
+QWidget *TfmMain::buildCentralArea()
+{
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 4);
+    layout->setSpacing(4);
+
+    layout->addWidget(panelTitle(QStringLiteral("Getting Started"), central));
+    moGettingStarted = new QPlainTextEdit(central);
+    moGettingStarted->setObjectName(QStringLiteral("moGettingStarted"));
+    moGettingStarted->setReadOnly(true);
+    moGettingStarted->setFocusPolicy(Qt::NoFocus);
+    moGettingStarted->setPlainText(kGettingStarted.join(u'\n'));
+    moGettingStarted->setFixedHeight(moGettingStarted->fontMetrics().lineSpacing() * 6 + 12);
+    layout->addWidget(moGettingStarted);
+
+    auto *instructHeader = new QFrame(central);
+    instructHeader->setFrameShape(QFrame::StyledPanel);
+    auto *headerLayout = new QHBoxLayout(instructHeader);
+    headerLayout->setContentsMargins(8, 2, 8, 2);
+    pnLogInstruct = new QLabel(QStringLiteral("Instructions for Computer Logging"), instructHeader);
+    pnLogInstruct->setObjectName(QStringLiteral("pnLogInstruct"));
+    QFont bold = pnLogInstruct->font();
+    bold.setBold(true);
+    pnLogInstruct->setFont(bold);
+    lblShow = linkLabel(QStringLiteral("Hide"), QStringLiteral("lblShow"), instructHeader);
+    lblSwitch = linkLabel(QStringLiteral("Paper"), QStringLiteral("lblSwitch"), instructHeader);
+    lblShow->installEventFilter(this);
+    lblSwitch->installEventFilter(this);
+    headerLayout->addWidget(pnLogInstruct);
+    headerLayout->addStretch();
+    headerLayout->addWidget(lblShow);
+    headerLayout->addSpacing(12);
+    headerLayout->addWidget(lblSwitch);
+    layout->addWidget(instructHeader);
+
+    moInstruct = new QPlainTextEdit(central);
+    moInstruct->setObjectName(QStringLiteral("moInstruct"));
+    moInstruct->setReadOnly(true);
+    moInstruct->setFocusPolicy(Qt::NoFocus);
+    moInstruct->setMinimumHeight(60);
+    layout->addWidget(moInstruct, 1);
+
+    auto *entry = new QFrame(central);
+    entry->setObjectName(QStringLiteral("pnEntry"));
+    entry->setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout(entry);
+    grid->setContentsMargins(10, 6, 10, 6);
+    grid->setHorizontalSpacing(12);
+    ebPlayerCall = entryField(QStringLiteral("ebPlayerCall"), QStringLiteral("Your call sign"), entry);
+    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QStringLiteral("Enter copied calls here"), entry);
+    ebLoggedCall->installEventFilter(this);
+    grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
+    grid->addWidget(ebPlayerCall, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
+    grid->addWidget(ebLoggedCall, 1, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(entry);
+    connect(ebPlayerCall, &QLineEdit::returnPressed, this, [this] { m_controller.run().SignIn(); });
+    connect(ebLoggedCall, &QLineEdit::returnPressed, this,
+            [this] { m_controller.run().LogTypedLine(ebLoggedCall->text().toUpper()); });
+
+    pnBottomInstruct = panelTitle(QString(), central);
+    pnBottomInstruct->setObjectName(QStringLiteral("pnBottomInstruct"));
+    pnBottomInstruct->setMinimumHeight(30);
+    layout->addWidget(pnBottomInstruct);
+    return central;
+}
+
+QMenu *TfmMain::addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu)
+{
+    QMenu *submenu = parent->addMenu(menuText(caption));
+    m_pileupMenus.insert(menu, submenu);
+    return submenu;
+}
+
+void TfmMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    m_menuItems.insert(TMainMenuItem::StartExistingPileup,
+                       addPileupMenu(file, QStringLiteral("Start an Existing Pileup"), TPileupMenu::StartPileup)->menuAction());
+    m_menuItems.insert(TMainMenuItem::StartRandomPileup,
+                       file->addAction(QStringLiteral("Start a Random Existing Pileup"), this,
+                                       [this] { m_controller.loader().StartRandomPileup(); }));
+    file->addAction(QStringLiteral("Start an Infrequently Used Pileup"), this, [this] { notAvailableYet(); });
+    file->addSeparator();
+    addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] { notAvailableYet(); });
+    file->addAction(QStringLiteral("Import a Pileup"), this, [this] { notAvailableYet(); });
+    m_menuItems.insert(TMainMenuItem::DefineNewPileup,
+                       file->addAction(QStringLiteral("Define a New Pileup"), this, [this] { notAvailableYet(); }));
+    file->addSeparator();
+    file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+
+    QMenu *display = menuBar()->addMenu(QStringLiteral("Display"));
+    display->addAction(QStringLiteral("Default Appearance"), this,
+                       [this] { m_controller.ChooseStyle(DefaultStyleName); });
+    m_styleMenu = display->addMenu(QStringLiteral("Modify Appearance"));
+    for (const QString &style : StyleNames())
+        m_styleMenu->addAction(menuText(style), this, [this, style] { m_controller.ChooseStyle(style); });
+    display->addSeparator();
+    display->addAction(QStringLiteral("Hide Instructions"), this, &TfmMain::HideInstructions);
+    display->addAction(QStringLiteral("Show Instructions"), this, &TfmMain::ShowInstructions);
+    display->addSeparator();
+    display->addAction(QStringLiteral("Reset User Options"), this, [this] { m_controller.ResetUserOptions(); });
+
+    QMenu *scores = menuBar()->addMenu(QStringLiteral("Scores"));
+    m_menuItems.insert(TMainMenuItem::ShowScoresTable,
+                       addPileupMenu(scores, QStringLiteral("Show Scores Table"), TPileupMenu::ScoresTable)->menuAction());
+    scores->addSeparator();
+    scores->addAction(QStringLiteral("Show Score History"), this, [this] { notAvailableYet(); });
+
+    QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
+    addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
+    addPileupMenu(review, QStringLiteral("Review Segments"), TPileupMenu::ReviewSegments);
+    review->addSeparator();
+    addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
+    addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
+    review->addSeparator();
+    review->addAction(QStringLiteral("Practice History"), this, [this] { notAvailableYet(); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->addAction(QStringLiteral("Setup and Use Notes"), this,
+                    [this] { m_opener.open(m_controller.state().folders.setupNotesFile); });
+    help->addSeparator();
+    addPileupMenu(help, QStringLiteral("Enter/Revise Paper Logs"), TPileupMenu::PaperLogs);
+    help->addSeparator();
+    help->addAction(QStringLiteral("Check for Updates"), this,
+                    [this] { m_opener.open(m_controller.state().folders.updatePageAddress); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("About Larkmoor Dranvel Pileup"), this,
+                    [this] { m_opener.open(m_controller.state().folders.clubPageAddress); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("About Quorvex"), this, [this] { notAvailableYet(); });
+}
+
+void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
+{
+    m_controller.StartUp(programFolder, dataFolder);
+    // The window's own size: the client area is 734 by 461 below the menu.
+    m_fullHeight = 461 + menuBar()->sizeHint().height();
+    setFixedSize(734, m_fullHeight);
+    layout()->activate();
+    m_instructHeight = moInstruct->height();
+    centreOnScreen();
+}
+
+void TfmMain::notAvailableYet()
+{
+    m_messages.showInformation(NotAvailableYetText);
+}
+
+void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
+{
+    switch (menu) {
+    case TPileupMenu::StartPileup:
+        m_controller.loader().StartPileupFromMenu(item.tag);
+        break;
+    case TPileupMenu::PaperLogs:
+        m_controller.OpenPaperLog(item.tag);
+        break;
+    default:
+        notAvailableYet();
+        break;
+    }
+}
+
+void TfmMain::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+}
+
+void TfmMain::setWindowHeight(int height)
+{
+    setFixedSize(734, height);
+    centreOnScreen();
+}
+
+void TfmMain::HideInstructions()
+{
+    if (!moInstruct->isVisible() && moInstruct->isHidden())
+        return;
+    moInstruct->hide();
+    lblShow->setText(QStringLiteral("Show"));
+    setWindowHeight(m_fullHeight - m_instructHeight);
+}
+
+void TfmMain::ShowInstructions()
+{
+    if (!moInstruct->isHidden())
+        return;
+    moInstruct->show();
+    lblShow->setText(QStringLiteral("Hide"));
+    setWindowHeight(m_fullHeight);
+}
+
+void TfmMain::closeEvent(QCloseEvent *event)
+{
+    m_controller.Close();
+    event->accept();
+}
+
+bool TfmMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_controller.Activate();
+    return QMainWindow::event(event);
+}
+
+bool TfmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ebLoggedCall && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_W && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ebLoggedCall->clear();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblShow) {
+            moInstruct->isHidden() ? ShowInstructions() : HideInstructions();
+            return true;
+        }
+        if (watched == lblSwitch) {
+            lblSwitch->setText(SwitchInstructions(m_controller.state(), *this));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfmMain::setPlayerCallEnabled(bool enabled)
+{
+    ebPlayerCall->setEnabled(enabled);
+}
+
+void TfmMain::setPlayerCallText(const QString &text)
+{
+    ebPlayerCall->setText(text);
+}
+
+QString TfmMain::playerCallText() const
+{
+    return ebPlayerCall->text();
+}
+
+void TfmMain::focusPlayerCall()
+{
+    ebPlayerCall->setFocus(Qt::OtherFocusReason);
+}
+
+void TfmMain::setLoggedCallEnabled(bool enabled)
+{
+    ebLoggedCall->setEnabled(enabled);
+}
+
+void TfmMain::setLoggedCallText(const QString &text)
+{
+    ebLoggedCall->setText(text);
+}
+
+void TfmMain::focusLoggedCall()
+{
+    activateWindow();
+    ebLoggedCall->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfmMain::loggedCallHasFocus() const
+{
+    return ebLoggedCall->hasFocus() || QApplication::focusWidget() == ebLoggedCall;
+}
+
+void TfmMain::showPrompt(const QString &prompt)
+{
+    pnBottomInstruct->setText(prompt);
+}
+
+void TfmMain::setStatusText(int panel, const QString &text)
+{
+    (panel == 0 ? sbarPanel0 : sbarPanel1)->setText(text);
+}
+
+void TfmMain::setStatusHintShown(bool shown)
+{
+    statusBar()->setToolTip(shown ? kStatusHint : QString());
+    sbarPanel0->setToolTip(shown ? kStatusHint : QString());
+    sbarPanel1->setToolTip(shown ? kStatusHint : QString());
+}
+
+void TfmMain::setLogInstructCaption(const QString &caption)
+{
+    pnLogInstruct->setText(caption);
+}
+
+void TfmMain::setInstructionText(const QStringList &lines)
+{
+    moInstruct->setPlainText(lines.join(u'\n'));
+}
+
+void TfmMain::setMenuItemEnabled(TMainMenuItem item, bool enabled)
+{
+    if (QAction *action = m_menuItems.value(item))
+        action->setEnabled(enabled);
+}
+
+void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
+{
+    QMenu *submenu = m_pileupMenus.value(menu);
+    if (!submenu)
+        return;
+    submenu->clear();
+    if (model.parentEnabled)
+        submenu->menuAction()->setEnabled(*model.parentEnabled);
+    for (const TMenuItem &item : model.items) {
+        if (item.isSeparator) {
+            submenu->addSeparator();
+            continue;
+        }
+        QAction *action = submenu->addAction(menuText(item.caption));
+        action->setEnabled(item.enabled);
+        connect(action, &QAction::triggered, this, [this, menu, item] { onPileupItem(menu, item); });
+    }
+}
+
+void TfmMain::setRunTimerActive(bool active)
+{
+    if (active)
+        tmRemainTime->start();
+    else
+        tmRemainTime->stop();
+}
+
+bool TfmMain::askRunOptions(const QString &caption, TRunOptions &options, bool preset)
+{
+    if (preset)
+        m_options->setOptions(options);
+    const bool accepted = m_options->run(caption);
+    options = m_options->options();
+    return accepted;
+}
+
+bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath)
+{
+    return m_paperLog->run(logName, paperLogPath, computerLogPath);
+}
+
+void TfmMain::applyStyle(const QString &style)
+{
+    if (!ApplyStyle(style))
+        ApplyStyle(DefaultStyleName);
+}
+
+void TfmMain::showActiveScoreboard(const QString &)
+{
+    notAvailableYet();
 }

@@ -1,13 +1,105 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/main_controller.h"
+#include "app/main_view.h"
 
-class TfmMain : public QMainWindow
+#include <QMainWindow>
+#include <QMap>
+
+class IAudioPlayer;
+class IClock;
+class IDocumentOpener;
+class IMessageBoxes;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class TfmOptions;
+class TfmRevisePaperLog;
+
+// The main window: it shows the state and forwards every event to
+// TMainController.
+class TfmMain : public QMainWindow, public IMainView
 {
     Q_OBJECT
 
 public:
-    explicit TfmMain(QWidget *parent = nullptr);
+    TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IDocumentOpener &opener,
+            QWidget *parent = nullptr);
+    ~TfmMain() override;
+
+    // The construction steps that read the folders and the settings.
+    void startUp(const QString &programFolder, const QString &dataFolder);
+
+    TMainController &controller() { return m_controller; }
+    QMenu *pileupMenu(TPileupMenu menu) const { return m_pileupMenus.value(menu); }
+    QAction *menuItem(TMainMenuItem item) const { return m_menuItems.value(item); }
+    TfmOptions *optionsDialog() const { return m_options; }
+    TfmRevisePaperLog *paperLogWindow() const { return m_paperLog; }
+
+    // IMainView
+    void setPlayerCallEnabled(bool enabled) override;
+    void setPlayerCallText(const QString &text) override;
+    QString playerCallText() const override;
+    void focusPlayerCall() override;
+    void setLoggedCallEnabled(bool enabled) override;
+    void setLoggedCallText(const QString &text) override;
+    void focusLoggedCall() override;
+    bool loggedCallHasFocus() const override;
+    void showPrompt(const QString &prompt) override;
+    void setStatusText(int panel, const QString &text) override;
+    void setStatusHintShown(bool shown) override;
+    void setLogInstructCaption(const QString &caption) override;
+    void setInstructionText(const QStringList &lines) override;
+    void setMenuItemEnabled(TMainMenuItem item, bool enabled) override;
+    void setPileupMenu(TPileupMenu menu, const TMenuModel &model) override;
+    void setRunTimerActive(bool active) override;
+    bool askRunOptions(const QString &caption, TRunOptions &options, bool preset) override;
+    bool editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath) override;
+    void applyStyle(const QString &style) override;
+    void showActiveScoreboard(const QString &highlightName) override;
+
+    // Named as the window's controls, for the window's own wiring and for tests.
+    QPlainTextEdit *moGettingStarted;
+    QLabel *pnLogInstruct;
+    QLabel *lblShow;
+    QLabel *lblSwitch;
+    QPlainTextEdit *moInstruct;
+    QLineEdit *ebPlayerCall;
+    QLineEdit *ebLoggedCall;
+    QLabel *pnBottomInstruct;
+    QLabel *sbarPanel0;
+    QLabel *sbarPanel1;
+    QTimer *tmRemainTime;
+
+    void HideInstructions();
+    void ShowInstructions();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildCentralArea();
+    void buildMenus();
+    QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
+    void onPileupItem(TPileupMenu menu, const TMenuItem &item);
+    void notAvailableYet();
+    void centreOnScreen();
+    void setWindowHeight(int height);
+
+    IMessageBoxes &m_messages;
+    IDocumentOpener &m_opener;
+    TMainController m_controller;
+    TfmOptions *m_options;
+    TfmRevisePaperLog *m_paperLog;
+    QMap<TPileupMenu, QMenu *> m_pileupMenus;
+    QMap<TMainMenuItem, QAction *> m_menuItems;
+    QMenu *m_styleMenu = nullptr;
+    int m_fullHeight = 0;
+    int m_instructHeight = 0;
 };
 
 // "Quorvex by Tavrik [Built:yyyy-mm-dd hh:nn]" from the executable's time.

@@ -1,0 +1,99 @@
+#include "main_controller.h"
+
+#include "app/app_folders.h"
+#include "app/instructions.h"
+#include "app/main_menus.h"
+#include "app/main_view.h"
+#include "app/pileup_scan.h"
+#include "app/user_settings.h"
+#include "common/file_system.h"
+#include "common/message_boxes.h"
+#include "scoring/score_history.h"
+
+TMainController::TMainController(IMainView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio)
+    : m_view(view), m_messages(messages), m_loader(m_state, view, messages, clock),
+      m_run(m_state, view, messages, clock, audio)
+{
+}
+
+void TMainController::StartUp(const QString &programFolder, const QString &dataFolder)
+{
+    m_state.folders = TAppFolders::forFolders(programFolder, dataFolder);
+    QString error;
+    if (!SetUpFolders(m_state.folders, &error))
+        m_messages.showError(error);
+    ListAvailablePileups(m_state.folders.scoreHistoryFile, m_state.availablePileups);
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::MorseRace);
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::ReviewSegments);
+
+    const TSettingsOutcome outcome = ReadSettings(m_state.folders, m_state.settings, m_messages);
+    if (!outcome.styleToApply.isEmpty())
+        m_view.applyStyle(outcome.styleToApply);
+    m_state.restartPending = outcome.restartPending;
+    m_state.activePileup = outcome.activePileup;
+
+    ScanPileupFolders(m_state.folders.dataFolder, m_state.pileupNames, m_state.pileupFolders);
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
+    for (TPileupMenu menu :
+         {TPileupMenu::PrepareReports, TPileupMenu::ViewReports, TPileupMenu::ScoresTable, TPileupMenu::ClearLogs})
+        RefreshPileupMenu(m_state, m_view, menu);
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::PaperLogs);
+
+    // Every start of the program begins with computer logging.
+    m_view.setLogInstructCaption(QStringLiteral("Instructions for Computer Logging"));
+    m_state.settings.isComputerLogging = true;
+    LoadInstructions(m_state, m_view);
+}
+
+void TMainController::Activate()
+{
+    if (!m_state.restartPending)
+        return;
+    m_state.restartPending = false;
+    const QString name = m_state.activePileup;
+    if (!m_loader.StartPileupByName(name))
+        m_state.activePileup.clear();
+}
+
+bool TMainController::Close()
+{
+    QString error;
+    if (WriteSettings(m_state.folders, m_state.settings, m_state.activePileup, &error))
+        return true;
+    m_messages.showError(error);
+    return false;
+}
+
+void TMainController::ResetUserOptions()
+{
+    TRunOptions options;
+    if (!m_view.askRunOptions(QStringLiteral("Resetting User Options"), options, false))
+        return;
+    m_state.settings.wantsSkipIntro = options.skipIntro;
+    m_state.settings.isComputerLogging = !options.logOnPaper;
+    m_state.settings.wantsSkipOptions = options.skipOptions;
+}
+
+void TMainController::OpenPaperLog(int index)
+{
+    if (index < 0 || index >= m_state.paperLogNames.count())
+        return;
+    const QString name = m_state.paperLogNames.at(index);
+    // The paper log of the run in progress is written when the run ends;
+    // entering it now would be overwritten then.
+    if (m_state.runInProgress && sameName(name, m_state.runName)) {
+        m_messages.showInformation(PaperLogStillRunningText);
+        return;
+    }
+    const QString paperLog = joinPath(m_state.paperLogsFolder, name + QStringLiteral(".log"));
+    const QString computerLog = joinPath(m_state.logsFolder, name + QStringLiteral(".log"));
+    if (m_view.editPaperLog(name, paperLog, computerLog))
+        m_view.showActiveScoreboard(QString());
+}
+
+void TMainController::ChooseStyle(const QString &style)
+{
+    m_view.applyStyle(style);
+    m_state.settings.activeStyle = style;
+}

@@ -1,0 +1,118 @@
+#include "run/pileup_loader.h"
+#include "run_fixture.h"
+
+namespace {
+
+using PileupLoaderTest = RunFixture;
+
+TEST_F(PileupLoaderTest, LoadingFromTheMenuMakesThePileupActiveAndWaitsForAPlayer)
+{
+    loadAlpha();
+    EXPECT_EQ(state().activePileup, "Alpha");
+    EXPECT_EQ(fileNameOf(state().audioFile), "alpha.wav");
+    EXPECT_EQ(fileNameOf(state().validCallsFile), "calls.txt");
+    for (const char *sub : {"Logs", "PaperLogs", "TimedScores", "Reports"})
+        EXPECT_TRUE(tree.exists(QString("data/Alpha/") + sub)) << sub;
+    EXPECT_EQ(state().logsFolder, tree.path("data/Alpha/Logs"));
+    EXPECT_TRUE(view.playerCallEnabled);
+    EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
+    EXPECT_TRUE(view.playerCallText().isEmpty());
+    EXPECT_EQ(view.prompt, Prompts::SignIn);
+    EXPECT_EQ(view.status[0], "Pileup: Alpha");
+    EXPECT_EQ(view.status[1], "Logging to ");
+    EXPECT_FALSE(view.statusHint);
+    EXPECT_FALSE(view.menuEnabled[TMainMenuItem::ShowScoresTable]);
+    // The six pileup menus were rebuilt with Alpha first.
+    EXPECT_EQ(view.captions(TPileupMenu::PrepareReports), QStringList({"Alpha", "-"}));
+    EXPECT_EQ(view.captions(TPileupMenu::MorseRace), QStringList({"Alpha", "-"}));
+}
+
+TEST_F(PileupLoaderTest, RandomPileupHidesItsName)
+{
+    startUp();
+    ASSERT_TRUE(controller.loader().StartRandomPileup());
+    EXPECT_TRUE(state().isRandomPileup);
+    EXPECT_EQ(view.status[0], "Pileup: Random");
+    EXPECT_TRUE(state().availablePileups.contains(state().activePileup));
+}
+
+TEST_F(PileupLoaderTest, RandomPickWithNothingAvailableSaysSo)
+{
+    tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,NO,NO,45"});
+    startUp();
+    EXPECT_FALSE(controller.loader().StartRandomPileup());
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({NoPileupsText}));
+}
+
+TEST_F(PileupLoaderTest, RestartOfAPileupNoLongerAvailableLeavesNoPileup)
+{
+    tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=Gone"});
+    messages.answerNext(TAnswer::Yes);
+    startUp();
+    EXPECT_TRUE(state().restartPending);
+    controller.Activate();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({"The requested pileup is not available"}));
+    EXPECT_TRUE(state().activePileup.isEmpty());
+    EXPECT_FALSE(view.playerCallEnabled);
+    controller.Activate();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
+}
+
+TEST_F(PileupLoaderTest, RestartLoadsTheRememberedPileupOnFirstActivationWithoutRebuildingMenus)
+{
+    tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=alpha"});
+    messages.answerNext(TAnswer::Yes);
+    startUp();
+    EXPECT_TRUE(state().activePileup == "alpha");
+    EXPECT_FALSE(view.playerCallEnabled);
+    view.menus.remove(TPileupMenu::MorseRace);
+    controller.Activate();
+    EXPECT_EQ(state().activePileup, "Alpha");
+    EXPECT_TRUE(view.playerCallEnabled);
+    EXPECT_FALSE(view.menus.contains(TPileupMenu::MorseRace));
+}
+
+TEST_F(PileupLoaderTest, CheckedStartNeedsTheAudioAndCheckFolder)
+{
+    startUp();
+    EXPECT_FALSE(controller.loader().StartPileupChecked("Bravo"));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+              QStringList({"Critical audio and check files not found for Bravo"}));
+    EXPECT_TRUE(controller.loader().StartPileupChecked("Alpha"));
+}
+
+TEST_F(PileupLoaderTest, MissingValidCallsFileIsReportedButThePileupLoadsWithoutAnotherPileupsFile)
+{
+    tree.writeLines("program/Bravo/WavesAndChecks/readme.md", {});
+    tree.writeBytes("program/Bravo/WavesAndChecks/bravo.mp3", "ID3");
+    loadAlpha();
+    ASSERT_FALSE(state().validCallsFile.isEmpty());
+    ASSERT_TRUE(controller.loader().StartPileupFromMenu(state().availablePileups.indexOf("Bravo")));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+              QStringList({"Valid calls file is missing -- cannot run this pileup"}));
+    EXPECT_EQ(state().activePileup, "Bravo");
+    EXPECT_TRUE(state().validCallsFile.isEmpty());
+    // Its run is refused before anything is reserved.
+    signIn("K1ABC");
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_TRUE(listFiles(tree.path("data/Bravo/Logs")).isEmpty());
+}
+
+TEST_F(PileupLoaderTest, AnExistingDataFolderGetsNoNewSubFolders)
+{
+    tree.makeFolder("data/Alpha/Logs");
+    loadAlpha();
+    EXPECT_FALSE(tree.exists("data/Alpha/TimedScores"));
+}
+
+TEST_F(PileupLoaderTest, AnotherPileupCannotBeLoadedDuringARun)
+{
+    loadAlpha();
+    signIn("K1ABC");
+    ASSERT_TRUE(state().runInProgress);
+    EXPECT_FALSE(controller.loader().StartNamedPileup("Bravo"));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({WaitForRunText}));
+    EXPECT_EQ(state().activePileup, "Alpha");
+}
+
+} // namespace

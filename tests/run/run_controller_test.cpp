@@ -1,0 +1,242 @@
+#include "run/call_sign.h"
+#include "run/run_controller.h"
+#include "run_fixture.h"
+
+namespace {
+
+using RunControllerTest = RunFixture;
+
+TEST_F(RunControllerTest, SignInFormsTheRunNameAndReservesAnEmptyLog)
+{
+    loadAlpha();
+    signIn("q1abc");
+    EXPECT_EQ(state().runName, "Q1ABC_2019-03-05-1407");
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log"), QByteArray());
+    EXPECT_EQ(view.optionsCaptions, QStringList({"User Options for q1abc"}));
+    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(view.timerActive);
+    EXPECT_FALSE(view.playerCallEnabled);
+    EXPECT_TRUE(view.loggedCallEnabled);
+    EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
+    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.status[1], "Logging to " + tree.path("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log"));
+    for (TMainMenuItem item :
+         {TMainMenuItem::StartExistingPileup, TMainMenuItem::StartRandomPileup, TMainMenuItem::DefineNewPileup})
+        EXPECT_FALSE(view.menuEnabled[item]);
+    // Only lines of three characters or more, untrimmed.
+    EXPECT_EQ(state().validCalls.lines(), QStringList({"JA1QRP", "K5Z ", "Q1ABC", "W9XYZ"}));
+}
+
+TEST_F(RunControllerTest, TheSameCallSignInTheSameMinuteIsRefused)
+{
+    loadAlpha();
+    tree.writeLines("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log", {});
+    signIn("Q1abc");
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({CallSignInUseText}));
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_TRUE(view.playerCallText().isEmpty());
+    EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
+    clock.set(clock.now().addSecs(60));
+    signIn("Q1ABC");
+    EXPECT_TRUE(state().runInProgress);
+}
+
+TEST_F(RunControllerTest, CallSignsThatCannotNameAFileEverywhereAreRefused)
+{
+    loadAlpha();
+    for (const char *bad : {"K1/ABC", "K1?", "A:B", "K1*", "K1\"", "K<1", "K>1", "K|1", "", "   ", "K1_ABC", "CON",
+                            "nul", "K1ABC.", "K1ABC ", "K1\tA"}) {
+        messages.clear();
+        signIn(bad);
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({InvalidPlayerNameText})) << bad;
+        EXPECT_FALSE(state().runInProgress) << bad;
+    }
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    signIn("W1 AW-2");
+    EXPECT_TRUE(state().runInProgress);
+}
+
+TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
+{
+    loadAlpha();
+    signIn("k1abc", /*skipIntro=*/true);
+    EXPECT_EQ(state().skipSeconds, 45);
+    EXPECT_EQ(state().runSeconds, 120 - 45);
+    EXPECT_EQ(audio.calls, QStringList({"open " + state().audioFile, "start 45000", "end 0", "play"}));
+
+    tickAt(1000);
+    EXPECT_EQ(view.prompt, Prompts::TypeCalls);
+    clock.set(state().runStart.addSecs(10));
+    controller.run().LogTypedLine("Q1ABC  W9XYZ N0PE");
+    clock.set(state().runStart.addMSecs(20600));
+    controller.run().LogTypedLine(" q1abc JA1QRP JA1QRP ");
+    EXPECT_TRUE(view.loggedCallText.isEmpty());
+    EXPECT_EQ(state().timedScoreLines.lines(), QStringList({"55,1,5", "55,2,10", "66,3,16"}));
+
+    tickAt(75000);
+    EXPECT_TRUE(state().runInProgress);
+    tickAt(75499);
+    EXPECT_TRUE(state().runInProgress);
+    tickAt(75501);
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(view.timerActive);
+
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"),
+              QByteArray("JA1QRP\r\nN0PE\r\nQ1ABC\r\nW9XYZ\r\n"));
+    EXPECT_EQ(tree.readBytes("data/Alpha/TimedScores/TS_K1ABC_2019-03-05-1407.txt"),
+              QByteArray("55,1,5\r\n55,2,10\r\n66,3,16\r\n"));
+    EXPECT_EQ(view.scoreboards, QStringList({"K1ABC_2019-03-05-1407"}));
+    EXPECT_TRUE(view.playerCallEnabled);
+    EXPECT_FALSE(view.loggedCallEnabled);
+    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.prompt, Prompts::RunOver);
+    EXPECT_TRUE(view.menuEnabled[TMainMenuItem::StartExistingPileup]);
+    EXPECT_TRUE(view.menuEnabled[TMainMenuItem::ShowScoresTable]);
+    EXPECT_EQ(view.captions(TPileupMenu::ScoresTable), QStringList({"Alpha", "-"}));
+    EXPECT_TRUE(state().computerLogNames.contains("K1ABC_2019-03-05-1407"));
+    EXPECT_EQ(audio.calls.mid(audio.calls.size() - 2), QStringList({"stop", "rewind"}));
+}
+
+TEST_F(RunControllerTest, WithoutSkippingTheRunLastsTheWholeAudioRoundedUp)
+{
+    audio.length = 119001;
+    loadAlpha();
+    signIn("K1ABC", /*skipIntro=*/false);
+    EXPECT_EQ(state().skipSeconds, 0);
+    EXPECT_EQ(state().runSeconds, 120);
+    EXPECT_EQ(audio.startMs, 0);
+    tickAt(120499);
+    EXPECT_TRUE(state().runInProgress);
+    // 120.5 rounds to the even 120: still running.
+    tickAt(120500);
+    EXPECT_TRUE(state().runInProgress);
+    tickAt(120501);
+    EXPECT_FALSE(state().runInProgress);
+}
+
+TEST_F(RunControllerTest, DuringTheSeconds21To29TheEntryFieldIsEmptiedAndFocused)
+{
+    loadAlpha();
+    signIn("K1ABC", /*skipIntro=*/false);
+    tickAt(5000);
+    EXPECT_EQ(view.prompt, Prompts::AudioSoon);
+    view.loggedCallText = "Q1A";
+    tickAt(20000);
+    EXPECT_EQ(view.loggedCallText, "Q1A");
+    view.focus = FakeMainView::Focus::None;
+    tickAt(21000);
+    EXPECT_TRUE(view.loggedCallText.isEmpty());
+    EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
+    EXPECT_EQ(view.prompt, Prompts::TypeCalls);
+    view.focusFails = true;
+    view.focus = FakeMainView::Focus::None;
+    tickAt(22000);
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message), QStringList({FocusLoggedCallText}));
+    view.loggedCallText = "W9";
+    tickAt(30000);
+    EXPECT_EQ(view.loggedCallText, "W9");
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message).size(), 1);
+}
+
+TEST_F(RunControllerTest, CancellingTheOptionsGivesTheNameBack)
+{
+    loadAlpha();
+    view.acceptOptions = false;
+    signIn("K1ABC");
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(view.timerActive);
+    EXPECT_TRUE(audio.calls.isEmpty());
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    EXPECT_TRUE(view.playerCallEnabled);
+    EXPECT_EQ(view.playerCallText(), "K1ABC");
+    EXPECT_FALSE(view.loggedCallEnabled);
+    EXPECT_TRUE(view.menuEnabled[TMainMenuItem::StartExistingPileup]);
+    view.acceptOptions = true;
+    signIn("K1ABC");
+    EXPECT_TRUE(state().runInProgress);
+}
+
+TEST_F(RunControllerTest, OptionsArePresetAndKeptAndSkippingThemSkipsTheDialog)
+{
+    loadAlpha();
+    state().settings.wantsSkipIntro = true;
+    view.optionsAnswer = {false, false, true};
+    view.setPlayerCallText("K1ABC");
+    controller.run().SignIn();
+    EXPECT_TRUE(view.lastPreset.skipIntro);
+    EXPECT_FALSE(view.lastPreset.logOnPaper);
+    EXPECT_FALSE(view.lastPreset.skipOptions);
+    EXPECT_FALSE(state().settings.wantsSkipIntro);
+    EXPECT_TRUE(state().settings.wantsSkipOptions);
+    tickAt(200000);
+    clock.set(clock.now().addSecs(60));
+    view.setPlayerCallText("W9XYZ");
+    controller.run().SignIn();
+    EXPECT_EQ(view.optionsCaptions.size(), 1);
+    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(state().settings.isComputerLogging);
+}
+
+TEST_F(RunControllerTest, APaperRunReservesThePaperLogAndWritesNoTimedScores)
+{
+    loadAlpha();
+    signIn("k1abc", true, /*paper=*/true);
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::OkCancel),
+              QStringList({"Please write the following on your paper: Alpha  K1ABC_2019-03-05-1407"}));
+    EXPECT_EQ(view.captions(TPileupMenu::PaperLogs), QStringList({"K1ABC_2019-03-05-1407"}));
+    EXPECT_EQ(view.status[1], "Logging to paper");
+    EXPECT_EQ(view.prompt, Prompts::PaperHeader);
+    EXPECT_EQ(view.logInstructCaption, "Instructions for Paper Logging");
+    EXPECT_EQ(view.instructions, QStringList({"paper text"}));
+    EXPECT_TRUE(view.loggedCallText.isEmpty());
+    tickAt(1000);
+    EXPECT_EQ(view.prompt, Prompts::WriteCalls);
+    tickAt(76000);
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_TRUE(tree.exists("data/Alpha/PaperLogs/K1ABC_2019-03-05-1407.log"));
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QByteArray());
+    EXPECT_FALSE(tree.exists("data/Alpha/TimedScores/TS_K1ABC_2019-03-05-1407.txt"));
+    // The next run is logged on the computer again.
+    EXPECT_TRUE(state().settings.isComputerLogging);
+    EXPECT_EQ(view.instructions, QStringList({"computer text"}));
+}
+
+TEST_F(RunControllerTest, ALogThatCannotBeWrittenIsOfferedAgain)
+{
+    loadAlpha();
+    signIn("K1ABC");
+    controller.run().LogTypedLine("Q1ABC");
+    // The timed-score folder vanished under the run.
+    QDir(tree.path("data/Alpha/TimedScores")).removeRecursively();
+    messages.answerNext(TAnswer::Ok); // try again; the second question is cancelled
+    tickAt(200000);
+    const QStringList questions = messages.textsOf(FakeMessageBoxes::Kind::OkCancel);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions.at(0).startsWith("The log of this run could not be saved."));
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(view.timerActive);
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QByteArray("Q1ABC\r\n"));
+}
+
+TEST_F(RunControllerTest, AnAudioFileThatCannotBeOpenedAbandonsTheStart)
+{
+    loadAlpha();
+    audio.failOpen = true;
+    signIn("K1ABC");
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    EXPECT_TRUE(view.playerCallEnabled);
+}
+
+TEST_F(RunControllerTest, CtrlWAndEmptyLinesLogNothing)
+{
+    loadAlpha();
+    signIn("K1ABC");
+    controller.run().LogTypedLine("   ");
+    controller.run().LogTypedLine("");
+    EXPECT_TRUE(state().loggedCalls.isEmpty());
+    EXPECT_TRUE(state().timedScoreLines.isEmpty());
+}
+
+} // namespace

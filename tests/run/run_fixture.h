@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/main_controller.h"
+#include "common/file_system.h"
+#include "support/fake_audio_player.h"
+#include "support/fake_clock.h"
+#include "support/fake_main_view.h"
+#include "support/fake_message_boxes.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+// A program folder with the pileup "Alpha" (three valid calls, intro 45 s)
+// and an empty data folder, driven through the main window's logic.
+class RunFixture : public ::testing::Test
+{
+protected:
+    RunFixture() : controller(view, messages, clock, audio)
+    {
+        tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ", "JA1QRP", "AB", "K5Z "});
+        tree.writeBytes("program/Alpha/WavesAndChecks/alpha.wav", "RIFF");
+        tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,YES,NO,45", "Bravo,N/A,0,0,0,YES,NO,10"});
+        tree.writeLines("program/PracticeComputerLogInstruct.txt", {"computer text"});
+        tree.writeLines("program/PracticePaperLogInstruct.txt", {"paper text"});
+        clock.set(QDateTime(QDate(2019, 3, 5), QTime(14, 7, 10)));
+    }
+
+    void startUp() { controller.StartUp(tree.path("program"), tree.path("data")); }
+    void loadAlpha()
+    {
+        startUp();
+        ASSERT_TRUE(controller.loader().StartPileupFromMenu(state().availablePileups.indexOf("Alpha")));
+    }
+    // Signs in with the options dialog answered as given.
+    void signIn(const QString &call, bool skipIntro = true, bool paper = false)
+    {
+        view.optionsAnswer = {skipIntro, paper, false};
+        view.setPlayerCallText(call);
+        controller.run().SignIn();
+    }
+    // Moves the clock and lets the run timer tick once.
+    void tickAt(qint64 msSinceStart)
+    {
+        clock.set(state().runStart.addMSecs(msSinceStart));
+        controller.run().Tick();
+    }
+    TMainState &state() { return controller.state(); }
+
+    TempTree tree;
+    FakeMainView view;
+    FakeMessageBoxes messages;
+    FakeClock clock;
+    FakeAudioPlayer audio;
+    TMainController controller;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/main_view.h"
+
+#include <QMap>
+#include <QStringList>
+
+// Keeps what the main window would show, and answers the window's dialogs
+// as the test says.
+class FakeMainView final : public IMainView
+{
+public:
+    enum class Focus { None, PlayerCall, LoggedCall };
+
+    void setPlayerCallEnabled(bool enabled) override { playerCallEnabled = enabled; }
+    void setPlayerCallText(const QString &text) override { playerCallText_ = text; }
+    QString playerCallText() const override { return playerCallText_; }
+    void focusPlayerCall() override { focus = Focus::PlayerCall; }
+    void setLoggedCallEnabled(bool enabled) override { loggedCallEnabled = enabled; }
+    void setLoggedCallText(const QString &text) override { loggedCallText = text; }
+    void focusLoggedCall() override { focus = focusFails ? focus : Focus::LoggedCall; }
+    bool loggedCallHasFocus() const override { return focus == Focus::LoggedCall; }
+    void showPrompt(const QString &text) override { prompt = text; }
+    void setStatusText(int panel, const QString &text) override { status[panel] = text; }
+    void setStatusHintShown(bool shown) override { statusHint = shown; }
+    void setLogInstructCaption(const QString &caption) override { logInstructCaption = caption; }
+    void setInstructionText(const QStringList &lines) override { instructions = lines; }
+    void setMenuItemEnabled(TMainMenuItem item, bool enabled) override { menuEnabled[item] = enabled; }
+    void setPileupMenu(TPileupMenu menu, const TMenuModel &model) override { menus[menu] = model; }
+    void setRunTimerActive(bool active) override { timerActive = active; }
+    bool askRunOptions(const QString &caption, TRunOptions &options, bool preset) override
+    {
+        optionsCaptions.append(caption);
+        if (preset)
+            lastPreset = options;
+        options = optionsAnswer;
+        return acceptOptions;
+    }
+    bool editPaperLog(const QString &logName, const QString &paperLogPath, const QString &) override
+    {
+        paperLogsEdited.append(logName);
+        lastPaperLogPath = paperLogPath;
+        return paperLogSavedForScoring;
+    }
+    void applyStyle(const QString &style) override { styles.append(style); }
+    void showActiveScoreboard(const QString &highlightName) override { scoreboards.append(highlightName); }
+
+    QStringList captions(TPileupMenu menu) const
+    {
+        QStringList list;
+        for (const TMenuItem &item : menus.value(menu).items)
+            list.append(item.isSeparator ? QStringLiteral("-") : item.caption);
+        return list;
+    }
+
+    bool playerCallEnabled = false;
+    QString playerCallText_;
+    bool loggedCallEnabled = false;
+    QString loggedCallText;
+    Focus focus = Focus::None;
+    bool focusFails = false;
+    QString prompt;
+    QMap<int, QString> status;
+    bool statusHint = true;
+    QString logInstructCaption;
+    QStringList instructions;
+    QMap<TMainMenuItem, bool> menuEnabled;
+    QMap<TPileupMenu, TMenuModel> menus;
+    bool timerActive = false;
+    QStringList optionsCaptions;
+    TRunOptions lastPreset;
+    TRunOptions optionsAnswer;
+    bool acceptOptions = true;
+    QStringList paperLogsEdited;
+    QString lastPaperLogPath;
+    bool paperLogSavedForScoring = false;
+    QStringList styles;
+    QStringList scoreboards;
+};
