@@ -70,6 +70,7 @@ bool TPileupLoader::StartPileupChecked(const QString &name)
 {
     if (refuseDuringRun())
         return false;
+    m_state.isRandomPileup = false;
     const TPileupStore store(m_state.folders.programFolder, m_state.folders.dataFolder);
     if (!isPortableFileName(name) || !folderExists(store.wavesAndChecksFolder(name))) {
         m_messages.showError(QStringLiteral("Critical audio and check files not found for ") + name);

@@ -1,0 +1,314 @@
+#include "app/ui/main_window.h"
+#include "common/file_system.h"
+#include "run/ui/options_dialog.h"
+#include "run/ui/paper_log_window.h"
+#include "support/fake_audio_player.h"
+#include "support/fake_clock.h"
+#include "support/fake_document_opener.h"
+#include "support/fake_message_boxes.h"
+#include "support/modal.h"
+#include "support/temp_tree.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-")
+                                           : action->text() + (action->isEnabled() ? "" : " (disabled)"));
+    return texts;
+}
+
+QMenu *topMenu(QMainWindow &window, const QString &title)
+{
+    for (QAction *action : window.menuBar()->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QAction *findAction(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    MainWindowTest() : window(messages, clock, audio, opener)
+    {
+        tree.writeLines("program/Demo Gentle/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ", "JA1QRP"});
+        tree.writeBytes("program/Demo Gentle/WavesAndChecks/gentle.wav", "RIFF");
+        tree.writeLines("program/Rock & Roll/WavesAndChecks/calls.txt", {"K5ZZ"});
+        tree.writeBytes("program/Rock & Roll/WavesAndChecks/rock.wav", "RIFF");
+        tree.writeLines("program/ScoreHistory.csv",
+                        {"Demo Gentle,N/A,0,0,0,YES,YES,20", "Rock & Roll,N/A,0,0,0,YES,NO,5"});
+        tree.writeLines("program/PracticeComputerLogInstruct.txt", {"Type each call and press Enter."});
+        tree.writeLines("program/PracticePaperLogInstruct.txt", {"Write each call on your sheet."});
+        clock.set(QDateTime(QDate(2019, 3, 5), QTime(14, 7, 10)));
+        audio.length = 60000;
+    }
+
+    void startUp() { window.startUp(tree.path("program"), tree.path("data")); }
+
+    QMenu *pileupMenu(TPileupMenu menu) { return window.pileupMenu(menu); }
+
+    void startPileup(const QString &caption)
+    {
+        QAction *item = findAction(pileupMenu(TPileupMenu::StartPileup), caption);
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        item->trigger();
+    }
+
+    // Types a call sign, presses Enter and answers the options dialog.
+    void signIn(const QString &call, bool paper = false, bool accept = true)
+    {
+        whenModalShown<TfmOptions>([paper, accept](TfmOptions *dialog) {
+            dialog->ckbSkipIntro->setChecked(false);
+            dialog->ckbLogOnPaper->setChecked(paper);
+            (accept ? dialog->bnContinue : dialog->bnCancel)->click();
+        });
+        window.ebPlayerCall->setFocus();
+        QTest::keyClicks(window.ebPlayerCall, call);
+        QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
+    }
+
+    void typeCalls(const QString &line)
+    {
+        QTest::keyClicks(window.ebLoggedCall, line);
+        QTest::keyClick(window.ebLoggedCall, Qt::Key_Return);
+    }
+
+    void tickAfter(int seconds)
+    {
+        clock.set(window.controller().state().runStart.addSecs(seconds));
+        window.controller().run().Tick(); // what tmRemainTime does each second
+    }
+
+    TempTree tree;
+    FakeMessageBoxes messages;
+    FakeClock clock;
+    FakeAudioPlayer audio;
+    FakeDocumentOpener opener;
+    TfmMain window;
+};
+
+TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
+{
+    startUp();
+    EXPECT_TRUE(window.windowTitle().startsWith("Quorvex by Tavrik [Built:"));
+    EXPECT_EQ(window.windowTitle().size(), QString("Quorvex by Tavrik [Built:2018-11-29 10:15]").size());
+    EXPECT_EQ(window.moGettingStarted->toPlainText().split('\n').size(), 6);
+    EXPECT_TRUE(window.moGettingStarted->toPlainText().startsWith(
+        "1. Use File | Start an Existing Pileup to choose the pileup you want to practice with \n"));
+    EXPECT_EQ(window.moInstruct->toPlainText(), "Type each call and press Enter.");
+    EXPECT_EQ(window.pnLogInstruct->text(), "Instructions for Computer Logging");
+    EXPECT_FALSE(window.ebPlayerCall->isEnabled());
+    EXPECT_EQ(window.ebPlayerCall->text(), "Your call sign");
+    EXPECT_FALSE(window.ebLoggedCall->isEnabled());
+    EXPECT_EQ(window.ebLoggedCall->text(), "Enter copied calls here");
+    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: NONE started");
+    EXPECT_EQ(window.sbarPanel1->text(), "Logging to ");
+    EXPECT_EQ(window.sbarPanel0->toolTip(), "Use File->Start an Existing Pileup");
+    EXPECT_EQ(window.size(), QSize(734, 461 + window.menuBar()->sizeHint().height()));
+
+    EXPECT_EQ(actionTexts(topMenu(window, "File")),
+              QStringList({"Start an Existing Pileup", "Start a Random Existing Pileup", "Start an Infrequently Used Pileup",
+                           "-", "Clear Selected Pileup Logs", "-", "Export the Current Pileup", "Import a Pileup",
+                           "Define a New Pileup", "-", "Exit"}));
+    EXPECT_EQ(actionTexts(topMenu(window, "Display")),
+              QStringList({"Default Appearance", "Modify Appearance", "-", "Hide Instructions", "Show Instructions", "-",
+                           "Reset User Options"}));
+    EXPECT_EQ(actionTexts(topMenu(window, "Scores")), QStringList({"Show Scores Table", "-", "Show Score History"}));
+    EXPECT_EQ(actionTexts(topMenu(window, "Review")),
+              QStringList({"Morse Race", "Review Segments", "-", "Prepare Reports", "View Reports", "-", "Practice History"}));
+    EXPECT_EQ(actionTexts(topMenu(window, "Help")),
+              QStringList({"Setup and Use Notes", "-", "Enter/Revise Paper Logs (disabled)", "-", "Check for Updates", "-",
+                           "About Larkmoor Dranvel Pileup", "-", "About Quorvex"}));
+    // An "&" in a pileup name is shown as it is, not taken for a mnemonic.
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::StartPileup)), QStringList({"Demo Gentle", "Rock && Roll"}));
+    EXPECT_TRUE(pileupMenu(TPileupMenu::MorseRace)->actions().isEmpty());
+    EXPECT_TRUE(pileupMenu(TPileupMenu::ScoresTable)->actions().isEmpty());
+}
+
+TEST_F(MainWindowTest, LoadingFromEachStartCommand)
+{
+    startUp();
+    startPileup("Rock && Roll");
+    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Rock & Roll");
+    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    EXPECT_TRUE(window.ebPlayerCall->text().isEmpty());
+    EXPECT_EQ(window.pnBottomInstruct->text(), "Please enter your call sign in the Player's Call Sign Window");
+    EXPECT_TRUE(window.sbarPanel0->toolTip().isEmpty());
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::PrepareReports)), QStringList({"Rock && Roll (disabled)", "-"}));
+
+    findAction(topMenu(window, "File"), "Start a Random Existing Pileup")->trigger();
+    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Random");
+    EXPECT_TRUE(window.controller().state().isRandomPileup);
+
+    window.controller().loader().StartPileupChecked("Demo Gentle");
+    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Demo Gentle");
+}
+
+TEST_F(MainWindowTest, SignInRefusesNamesInUseInvalidAndEmpty)
+{
+    startUp();
+    startPileup("Demo Gentle");
+    tree.writeLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log", {});
+    window.ebPlayerCall->setText("k1abc");
+    QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
+    window.ebPlayerCall->setText("K1/ABC");
+    QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
+    window.ebPlayerCall->setText("");
+    QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+              QStringList({"Call sign is already in use - choose another", "Invalid PLAYER name -- use only alphanumeric and -",
+                           "Invalid PLAYER name -- use only alphanumeric and -"}));
+    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    EXPECT_TRUE(window.ebPlayerCall->text().isEmpty());
+    EXPECT_FALSE(window.tmRemainTime->isActive());
+}
+
+TEST_F(MainWindowTest, AWholeComputerRun)
+{
+    startUp();
+    startPileup("Demo Gentle");
+    signIn("k1abc");
+    EXPECT_EQ(window.optionsDialog()->windowTitle(), "User Options for k1abc");
+    EXPECT_TRUE(window.tmRemainTime->isActive());
+    EXPECT_FALSE(window.ebPlayerCall->isEnabled());
+    EXPECT_TRUE(window.ebLoggedCall->isEnabled());
+    EXPECT_EQ(window.sbarPanel1->text(), "Logging to " + tree.path("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
+    EXPECT_FALSE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
+    EXPECT_FALSE(window.menuItem(TMainMenuItem::StartRandomPileup)->isEnabled());
+    EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
+    EXPECT_TRUE(findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->isEnabled());
+    EXPECT_EQ(audio.openedFile, window.controller().state().audioFile);
+
+    tickAfter(22);
+    EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
+    EXPECT_EQ(window.pnBottomInstruct->text(), "After CQTEST type each call and follow it with Enter");
+    clock.set(window.controller().state().runStart.addSecs(31));
+    typeCalls("q1abc  nope");
+    typeCalls("Q1ABC w9xyz");
+    QTest::keyClicks(window.ebLoggedCall, "JA1Q");
+    QTest::keyClick(window.ebLoggedCall, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
+
+    tickAfter(61);
+    EXPECT_FALSE(window.tmRemainTime->isActive());
+    EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"NOPE", "Q1ABC", "W9XYZ"}));
+    EXPECT_EQ(tree.readLines("data/Demo Gentle/TimedScores/TS_K1ABC_2019-03-05-1407.txt"),
+              QStringList({"31,1,5", "31,2,10"}));
+    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    EXPECT_FALSE(window.ebLoggedCall->isEnabled());
+    EXPECT_EQ(window.pnBottomInstruct->text(), "Once the run is over your score will appear on the scoreboard");
+    EXPECT_TRUE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
+    EXPECT_TRUE(window.menuItem(TMainMenuItem::ShowScoresTable)->isEnabled());
+    // Demo Gentle has timed scores in the history and now logs here.
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::MorseRace)), QStringList({"Demo Gentle", "-"}));
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ScoresTable)), QStringList({"Demo Gentle", "-"}));
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ViewReports)), QStringList({"Demo Gentle (disabled)", "-"}));
+}
+
+TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
+{
+    startUp();
+    startPileup("Demo Gentle");
+    signIn("w9xyz", /*paper=*/true);
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::OkCancel),
+              QStringList({"Please write the following on your paper: Demo Gentle  W9XYZ_2019-03-05-1407"}));
+    EXPECT_EQ(window.sbarPanel1->text(), "Logging to paper");
+    EXPECT_EQ(window.moInstruct->toPlainText(), "Write each call on your sheet.");
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::PaperLogs)), QStringList({"W9XYZ_2019-03-05-1407"}));
+    tickAfter(61);
+    EXPECT_TRUE(tree.exists("data/Demo Gentle/PaperLogs/W9XYZ_2019-03-05-1407.log"));
+    EXPECT_EQ(window.moInstruct->toPlainText(), "Type each call and press Enter.");
+
+    whenModalShown<TfmRevisePaperLog>([](TfmRevisePaperLog *log) {
+        log->moCallEntry->setPlainText("q1abc\njA1qrp\n\nQ1ABC");
+        log->bnSaveScoring->click();
+    });
+    messages.clear();
+    pileupMenu(TPileupMenu::PaperLogs)->actions().at(0)->trigger();
+    EXPECT_EQ(window.paperLogWindow()->windowTitle(), "Revising log for W9XYZ_2019-03-05-1407");
+    EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/W9XYZ_2019-03-05-1407.log"),
+              QStringList({"q1abc", "jA1qrp", "", "Q1ABC"}));
+    EXPECT_EQ(tree.readLines("data/Demo Gentle/PaperLogs/W9XYZ_2019-03-05-1407.log"),
+              QStringList({"q1abc", "jA1qrp", "", "Q1ABC"}));
+}
+
+TEST_F(MainWindowTest, CancellingTheOptionsLeavesTheWindowWaitingForAPlayer)
+{
+    startUp();
+    startPileup("Demo Gentle");
+    signIn("K1ABC", false, /*accept=*/false);
+    EXPECT_FALSE(window.tmRemainTime->isActive());
+    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    EXPECT_FALSE(window.ebLoggedCall->isEnabled());
+    EXPECT_TRUE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
+    EXPECT_TRUE(listFiles(tree.path("data/Demo Gentle/Logs")).isEmpty());
+}
+
+TEST_F(MainWindowTest, HidingTheInstructionsTwiceShrinksTheWindowOnce)
+{
+    startUp();
+    const int full = window.height();
+    QAction *hide = findAction(topMenu(window, "Display"), "Hide Instructions");
+    hide->trigger();
+    const int shrunk = window.height();
+    hide->trigger();
+    EXPECT_LT(shrunk, full);
+    EXPECT_EQ(window.height(), shrunk);
+    EXPECT_EQ(window.lblShow->text(), "Show");
+    findAction(topMenu(window, "Display"), "Show Instructions")->trigger();
+    EXPECT_EQ(window.height(), full);
+}
+
+TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
+{
+    startUp();
+    startPileup("Demo Gentle");
+    whenModalShown<TfmOptions>([](TfmOptions *dialog) {
+        dialog->ckbSkipOptions->setChecked(true);
+        dialog->bnContinue->click();
+    });
+    findAction(topMenu(window, "Display"), "Reset User Options")->trigger();
+    EXPECT_EQ(window.optionsDialog()->windowTitle(), "Resetting User Options");
+    window.close();
+    const QStringList lines = tree.readLines("data/PracticeRestart.rst");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.at(1), "ACTIVE_PILEUP=Demo Gentle");
+    EXPECT_EQ(lines.at(2), "WANTS_SKIP_OPTIONS=YES");
+}
+
+TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)
+{
+    startUp();
+    findAction(topMenu(window, "Help"), "Setup and Use Notes")->trigger();
+    findAction(topMenu(window, "Help"), "Check for Updates")->trigger();
+    ASSERT_EQ(opener.opened.size(), 2);
+    EXPECT_EQ(opener.opened.at(0), tree.path("program/PracticeSetUpAndUse.pdf"));
+    EXPECT_TRUE(opener.opened.at(1).startsWith("https://"));
+}
+
+} // namespace
