@@ -58,6 +58,7 @@ void TMainController::Activate()
 
 bool TMainController::Close()
 {
+    m_run.Shutdown();
     QString error;
     if (WriteSettings(m_state.folders, m_state.settings, m_state.activePileup, &error))
         return true;

@@ -253,6 +253,17 @@ void TRunController::Tick()
     m_inTick = false;
 }
 
+void TRunController::Shutdown()
+{
+    if (m_state.runInProgress) {
+        m_view.setRunTimerActive(false);
+        m_state.runInProgress = false;
+        writeRunFiles();
+    }
+    m_audio.stop();
+    m_audio.close();
+}
+
 bool TRunController::writeWithRetry(const QString &path, const QStringList &lines)
 {
     for (;;) {

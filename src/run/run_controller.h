@@ -27,6 +27,9 @@ public:
     void LogTypedLine(const QString &text);
     // The run timer's tick.
     void Tick();
+    // The program closes: a run still going keeps what was logged so far,
+    // and the audio device is closed.
+    void Shutdown();
 
     // Whole seconds since the run started, a half rounding to even.
     qint64 ElapsedSeconds() const;

@@ -229,7 +229,21 @@ TEST_F(RunControllerTest, AnAudioFileThatCannotBeOpenedAbandonsTheStart)
     EXPECT_TRUE(view.playerCallEnabled);
 }
 
-TEST_F(RunControllerTest, CtrlWAndEmptyLinesLogNothing)
+TEST_F(RunControllerTest, ClosingDuringARunKeepsWhatWasLogged)
+{
+    loadAlpha();
+    signIn("K1ABC");
+    clock.set(state().runStart.addSecs(12));
+    controller.run().LogTypedLine("W9XYZ");
+    EXPECT_TRUE(controller.Close());
+    EXPECT_EQ(tree.readLines("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"W9XYZ"}));
+    EXPECT_EQ(tree.readLines("data/Alpha/TimedScores/TS_K1ABC_2019-03-05-1407.txt"), QStringList({"57,1,5"}));
+    EXPECT_FALSE(view.timerActive);
+    EXPECT_EQ(audio.calls.last(), "close");
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").at(1), "ACTIVE_PILEUP=Alpha");
+}
+
+TEST_F(RunControllerTest, EmptyLinesLogNothing)
 {
     loadAlpha();
     signIn("K1ABC");
