@@ -1,7 +1,5 @@
 #include "reports/pileup_call.h"
 
-#include "support/qt_printers.h"
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "support/qt_printers.h"
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -5,8 +5,6 @@
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
 
-#include "support/qt_printers.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -4,8 +4,6 @@
 
 #include <QFile>
 
-#include "support/qt_printers.h"
-
 #include <gtest/gtest.h>
 
 namespace {

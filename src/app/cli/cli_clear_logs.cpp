@@ -1,0 +1,43 @@
+#include "cli_support.h"
+
+#include "library/clear_logs.h"
+
+#include <limits>
+
+namespace {
+
+const QString Name = QStringLiteral("clear-logs");
+
+int runClearLogs(TCliContext &context, TCliArgs &args)
+{
+    std::optional<QStringList> positional = cliPositional(context, args, Name, 2, std::numeric_limits<int>::max());
+    if (!positional)
+        return CliUsage;
+    const QString pileup = positional->takeFirst();
+    const TPileupStore store = cliStore(context);
+    TClearLogs dialog;
+    if (!OpenClearLogs(store, context.folders.scoreHistoryFile, pileup, &dialog, context.messages))
+        return CliFailure;
+    for (const QString &runName : std::as_const(*positional)) {
+        const int index = FindRankedRun(dialog.runs, runName);
+        if (index < 0) {
+            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+            return CliFailure;
+        }
+        dialog.checks[index] = true;
+    }
+    QStringList removed;
+    const bool ok = RemoveCheckedLogs(store, dialog, context.messages, &removed);
+    for (const QString &file : std::as_const(removed))
+        context.out << file << '\n';
+    return ok ? CliOk : CliFailure;
+}
+
+const TCliRegistration registration({
+    Name,
+    QStringLiteral("PILEUP RUNNAME..."),
+    QStringLiteral("Remove the log, paper log, timed scores and report of the named runs; print each file removed."),
+    runClearLogs,
+});
+
+} // namespace
