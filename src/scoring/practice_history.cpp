@@ -6,7 +6,7 @@
 #include "common/message_boxes.h"
 #include "common/name_list.h"
 #include "scoring/player_score.h"
-#include "scoring/ranked_runs.h"
+#include "scoring/log_scoring.h"
 #include "scoring/score_history.h"
 
 #include <cmath>

@@ -1,22 +1,9 @@
 #include "ranked_runs.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "library/pileup_store.h"
 #include "scoring/log_scoring.h"
 #include "scoring/score_history.h"
-
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
-                             IMessageBoxes &messages)
-{
-    QString error;
-    if (ScorePileupLogs(store, pileup, scoreLines, &messages, &error))
-        return true;
-    // The valid-calls chooser has shown its own message already.
-    if (error != ValidCallsMissingText && !error.isEmpty())
-        messages.showError(error);
-    return false;
-}
 
 bool RankPileupScores(const TPileupStore &store, const QString &pileup, TPlayerScoreList &scores,
                       IMessageBoxes &messages)

@@ -9,11 +9,6 @@
 class IMessageBoxes;
 class TPileupStore;
 
-// ScorePileupLogs with every failure shown: the chooser's own message when
-// the pileup has no valid-calls file, the reason when a file cannot be read.
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
-                             IMessageBoxes &messages);
-
 // Scores every log of a named pileup, marks its paper logs and sorts the
 // scores into ranking order (`scores` is cleared first). A pileup without a
 // Logs folder has no scores. When the logs cannot be scored (no valid-calls

@@ -2,7 +2,6 @@
 
 #include "common/file_system.h"
 
-#include <limits>
 
 TPileupStore cliStore(const TCliContext &context)
 {
