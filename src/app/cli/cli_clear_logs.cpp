@@ -18,14 +18,8 @@ int runClearLogs(TCliContext &context, TCliArgs &args)
     TClearLogs dialog;
     if (!OpenClearLogs(store, context.folders.scoreHistoryFile, pileup, &dialog, context.messages))
         return CliFailure;
-    for (const QString &runName : std::as_const(*positional)) {
-        const int index = FindRankedRun(dialog.runs, runName);
-        if (index < 0) {
-            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
-            return CliFailure;
-        }
-        dialog.checks[index] = true;
-    }
+    if (!cliCheckNamedRuns(context, dialog.runs, pileup, *positional, &dialog.checks))
+        return CliFailure;
     QStringList removed;
     const bool ok = RemoveCheckedLogs(store, dialog, context.messages, &removed);
     for (const QString &file : std::as_const(removed))

@@ -53,6 +53,20 @@ std::optional<QStringList> cliPositional(TCliContext &context, TCliArgs &args, c
     return positional;
 }
 
+bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
+                       const QStringList &runNames, QList<bool> *marks)
+{
+    for (const QString &runName : runNames) {
+        const int index = FindRankedRun(runs, runName);
+        if (index < 0) {
+            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+            return false;
+        }
+        (*marks)[index] = true;
+    }
+    return true;
+}
+
 void cliPrintRow(TCliContext &context, const QStringList &cells)
 {
     context.out << cells.join(u',') << '\n';

@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_command.h"
 #include "library/pileup_store.h"
+#include "scoring/ranked_runs.h"
 
 #include <QStringList>
 
@@ -25,6 +26,11 @@ std::optional<int> cliSortColumn(TCliContext &context, TCliArgs &args, const QSt
 // (an unknown option, or a count outside min..max).
 std::optional<QStringList> cliPositional(TCliContext &context, TCliArgs &args, const QString &command, int min,
                                          int max);
+
+// Sets the mark of every run named (letter case ignored); false after saying
+// which name matches no run of the pileup.
+bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
+                       const QStringList &runNames, QList<bool> *marks);
 
 // Prints the cells joined by commas, as one line.
 void cliPrintRow(TCliContext &context, const QStringList &cells);

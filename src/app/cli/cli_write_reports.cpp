@@ -16,14 +16,8 @@ std::optional<QList<bool>> chosenRuns(TCliContext &context, const TReportCandida
     if (all || best)
         return CheckMarks(all ? TCheckRule::CheckAll : TCheckRule::CheckOnlyBest, count);
     QList<bool> marks = CheckMarks(TCheckRule::UncheckAll, count);
-    for (const QString &runName : runNames) {
-        const int index = FindRankedRun(candidates.runs, runName);
-        if (index < 0) {
-            context.err << "There is no run named \"" << runName << "\" in pileup \"" << candidates.pileup << "\"\n";
-            return std::nullopt;
-        }
-        marks[index] = true;
-    }
+    if (!cliCheckNamedRuns(context, candidates.runs, candidates.pileup, runNames, &marks))
+        return std::nullopt;
     return marks;
 }
 
