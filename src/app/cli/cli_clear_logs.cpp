@@ -22,8 +22,7 @@ int runClearLogs(TCliContext &context, TCliArgs &args)
         return CliFailure;
     QStringList removed;
     const bool ok = RemoveCheckedLogs(store, dialog, context.messages, &removed);
-    for (const QString &file : std::as_const(removed))
-        context.out << file << '\n';
+    cliPrintLines(context, removed);
     return ok ? CliOk : CliFailure;
 }
 

@@ -25,8 +25,7 @@ int runScoreboard(TCliContext &context, TCliArgs &args)
         return CliFailure;
     if (csvFile && !WriteScoreboardCsv(*csvFile, board.rows, context.messages))
         return CliFailure;
-    for (const QString &line : ScoreboardCsvLines(board.rows))
-        context.out << line << '\n';
+    cliPrintLines(context, ScoreboardCsvLines(board.rows));
     return CliOk;
 }
 

@@ -67,6 +67,12 @@ bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, cons
     return true;
 }
 
+void cliPrintLines(TCliContext &context, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        context.out << line << '\n';
+}
+
 void cliPrintRow(TCliContext &context, const QStringList &cells)
 {
     context.out << cells.join(u',') << '\n';

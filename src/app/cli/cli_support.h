@@ -32,5 +32,8 @@ std::optional<QStringList> cliPositional(TCliContext &context, TCliArgs &args, c
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
                        const QStringList &runNames, QList<bool> *marks);
 
+// Prints each text as a line.
+void cliPrintLines(TCliContext &context, const QStringList &lines);
+
 // Prints the cells joined by commas, as one line.
 void cliPrintRow(TCliContext &context, const QStringList &cells);

@@ -46,8 +46,7 @@ int runWriteReports(TCliContext &context, TCliArgs &args)
     }
     QStringList written;
     const bool ok = WriteReports(store, pileup, ticked, context.messages, &written);
-    for (const QString &path : std::as_const(written))
-        context.out << path << '\n';
+    cliPrintLines(context, written);
     return ok ? CliOk : CliFailure;
 }
 
