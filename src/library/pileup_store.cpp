@@ -121,8 +121,10 @@ bool TPileupStore::PileupHasLogs(const QString &name) const
 bool TPileupStore::PileupHasReports(const QString &name) const
 {
     const QStringList files = listFiles(reportsFolder(name));
+    // Only the file's own name counts: a pileup or folder name such as
+    // "CORP_X" must not make every file there a report.
     return std::any_of(files.cbegin(), files.cend(),
-                       [](const QString &path) { return path.contains(QStringLiteral("RP_")); });
+                       [](const QString &path) { return fileNameOf(path).contains(QStringLiteral("RP_")); });
 }
 
 bool TPileupStore::PileupHasTestData(const QString &name, IMessageBoxes *reportTo) const

@@ -1,6 +1,7 @@
 #include "log_scoring.h"
 
 #include "common/file_system.h"
+#include "common/message_boxes.h"
 #include "common/text_tokens.h"
 #include "library/pileup_store.h"
 
@@ -80,6 +81,18 @@ bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringLi
         return false;
     }
     return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
+}
+
+bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+                             IMessageBoxes &messages)
+{
+    QString error;
+    if (ScorePileupLogs(store, pileup, scoreLines, &messages, &error))
+        return true;
+    // The valid-calls chooser has shown its own message already.
+    if (error != ValidCallsMissingText && !error.isEmpty())
+        messages.showError(error);
+    return false;
 }
 
 void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames)

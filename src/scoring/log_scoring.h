@@ -41,6 +41,11 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
 bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages = nullptr, QString *error = nullptr);
 
+// ScorePileupLogs with every failure shown: the chooser's own message when
+// the pileup has no valid-calls file, the reason when a file cannot be read.
+bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+                             IMessageBoxes &messages);
+
 // Log names of the pileup's paper logs, in listing order.
 void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames);
 

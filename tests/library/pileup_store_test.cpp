@@ -90,6 +90,8 @@ TEST_F(StoreTest, ReportsNeedAnUpperCaseRpMark)
     EXPECT_FALSE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.csv", "");
     EXPECT_TRUE(store.PileupHasReports("Alpha"));
+    tree.writeBytes("data/CORP_X/Reports/ReportsEmailAddr.csv", "");
+    EXPECT_FALSE(store.PileupHasReports("CORP_X"));
 }
 
 TEST_F(StoreTest, SevenOnSiteTimedScoreFilesAreNeededSixAreNot)

@@ -1,0 +1,104 @@
+// Scoring a whole pileup against the time it takes only to read its logs.
+// Run: build/benchmarks/scoring_benchmark
+
+#include "common/file_system.h"
+#include "common/text_file.h"
+#include "library/pileup_store.h"
+#include "scoring/log_scoring.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int LogCount = 10000;
+constexpr int ValidCallCount = 300;
+constexpr int LoggedCallsPerLog = 120;
+
+QString call(int n)
+{
+    return QStringLiteral("K%1ABC").arg(n, 4, 10, QChar(u'0'));
+}
+
+// A pileup "Bench" with 300 valid calls and 10,000 logs of 120 calls each,
+// about a fifth of them wrong, some repeated, made once for every benchmark.
+class BenchPileup
+{
+public:
+    BenchPileup() : m_store(m_dir.path() + QStringLiteral("/program"), m_dir.path() + QStringLiteral("/data/"))
+    {
+        QStringList valid;
+        for (int i = 0; i < ValidCallCount; ++i)
+            valid.append(call(i));
+        createFolder(m_store.wavesAndChecksFolder(name()));
+        writeTextFile(joinPath(m_store.wavesAndChecksFolder(name()), QStringLiteral("calls.txt")), valid);
+
+        createFolder(m_store.logsFolder(name()));
+        for (int log = 0; log < LogCount; ++log) {
+            QStringList lines;
+            for (int i = 0; i < LoggedCallsPerLog; ++i) {
+                const int n = (log * 7 + i * 13) % (ValidCallCount + ValidCallCount / 4);
+                lines.append(call(n)); // numbers past the valid calls are wrong copies
+            }
+            const QString fileName = QStringLiteral("P%1_2019-03-05-1407.log").arg(log, 5, 10, QChar(u'0'));
+            // Written plainly: an atomic write per file would make setting up take minutes.
+            QFile file(joinPath(m_store.logsFolder(name()), fileName));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(joinTextLines(lines).toLatin1());
+        }
+    }
+
+    static QString name() { return QStringLiteral("Bench"); }
+    const TPileupStore &store() const { return m_store; }
+
+private:
+    QTemporaryDir m_dir;
+    TPileupStore m_store;
+};
+
+const BenchPileup &benchPileup()
+{
+    static const auto pileup = std::make_unique<BenchPileup>();
+    return *pileup;
+}
+
+void BM_ScorePileupLogs(benchmark::State &state)
+{
+    const BenchPileup &pileup = benchPileup();
+    for (auto _ : state) {
+        QStringList lines;
+        ScorePileupLogs(pileup.store(), BenchPileup::name(), &lines);
+        if (lines.size() != LogCount)
+            state.SkipWithError("not every log was scored");
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * LogCount);
+}
+
+void BM_ReadLogsOnly(benchmark::State &state)
+{
+    const BenchPileup &pileup = benchPileup();
+    for (auto _ : state) {
+        qsizetype lineCount = 0;
+        for (const QString &path : listFiles(pileup.store().logsFolder(BenchPileup::name()))) {
+            TTextFile file;
+            readTextFile(path, &file);
+            lineCount += file.lines.size();
+        }
+        if (lineCount != qsizetype(LogCount) * LoggedCallsPerLog)
+            state.SkipWithError("not every log was read");
+        benchmark::DoNotOptimize(lineCount);
+    }
+    state.SetItemsProcessed(state.iterations() * LogCount);
+}
+
+BENCHMARK(BM_ScorePileupLogs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLogsOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

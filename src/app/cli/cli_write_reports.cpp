@@ -1,0 +1,60 @@
+#include "cli_support.h"
+
+#include "reports/report_writer.h"
+
+#include <limits>
+
+namespace {
+
+const QString Name = QStringLiteral("write-reports");
+
+// The check marks the arguments ask for; nothing after a message when a run is unknown.
+std::optional<QList<bool>> chosenRuns(TCliContext &context, const TReportCandidates &candidates, bool all, bool best,
+                                      const QStringList &runNames)
+{
+    const int count = static_cast<int>(candidates.runs.size());
+    if (all || best)
+        return CheckMarks(all ? TCheckRule::CheckAll : TCheckRule::CheckOnlyBest, count);
+    QList<bool> marks = CheckMarks(TCheckRule::UncheckAll, count);
+    if (!cliCheckNamedRuns(context, candidates.runs, candidates.pileup, runNames, &marks))
+        return std::nullopt;
+    return marks;
+}
+
+int runWriteReports(TCliContext &context, TCliArgs &args)
+{
+    const bool all = args.takeFlag(QStringLiteral("--all"));
+    const bool best = args.takeFlag(QStringLiteral("--best"));
+    std::optional<QStringList> positional = cliPositional(context, args, Name, 1, std::numeric_limits<int>::max());
+    if (!positional)
+        return CliUsage;
+    const QString pileup = positional->takeFirst();
+    if (int(all) + int(best) + int(!positional->isEmpty()) != 1)
+        return cliUsageError(context, Name, QStringLiteral("choose the runs with --all, --best or their run names"));
+
+    const TPileupStore store = cliStore(context);
+    TReportCandidates candidates;
+    if (!LoadReportCandidates(store, context.folders.scoreHistoryFile, pileup, &candidates, context.messages))
+        return CliFailure;
+    const std::optional<QList<bool>> marks = chosenRuns(context, candidates, all, best, *positional);
+    if (!marks)
+        return CliFailure;
+    QList<TRankedRun> ticked;
+    for (qsizetype i = 0; i < candidates.runs.size(); ++i) {
+        if (marks->at(i))
+            ticked.append(candidates.runs.at(i));
+    }
+    QStringList written;
+    const bool ok = WriteReports(store, pileup, ticked, context.messages, &written);
+    cliPrintLines(context, written);
+    return ok ? CliOk : CliFailure;
+}
+
+const TCliRegistration registration({
+    Name,
+    QStringLiteral("PILEUP (--all | --best | RUNNAME...)"),
+    QStringLiteral("Write the reports of the chosen runs of a pileup and print each report's path."),
+    runWriteReports,
+});
+
+} // namespace

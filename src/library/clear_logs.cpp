@@ -1,0 +1,92 @@
+#include "clear_logs.h"
+
+#include "common/file_system.h"
+#include "common/message_boxes.h"
+#include "library/pileup_store.h"
+
+#include <QDir>
+
+namespace {
+
+// Deletes the run's existing files; false when one of them stays.
+bool removeRunFiles(const QStringList &files, IMessageBoxes &messages, QStringList *removed)
+{
+    bool allGone = true;
+    for (const QString &file : files) {
+        if (!fileExists(file))
+            continue;
+        if (removeFile(file)) {
+            if (removed)
+                removed->append(file);
+            continue;
+        }
+        messages.showError(QStringLiteral("Cannot delete file \"%1\"").arg(QDir::toNativeSeparators(file)));
+        allGone = false;
+    }
+    return allGone;
+}
+
+} // namespace
+
+void TClearLogs::applyCheckRule(TCheckRule rule)
+{
+    checkRule = rule;
+    checks = CheckMarks(rule, static_cast<int>(runs.size()));
+}
+
+QList<TCheckItem> ClearCheckItems()
+{
+    return {{QStringLiteral("Check all"), TCheckRule::CheckAll},
+            {QStringLiteral("Uncheck all"), TCheckRule::UncheckAll},
+            {QStringLiteral("Check all but the best score"), TCheckRule::CheckAllButBest}};
+}
+
+bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+                   TClearLogs *dialog, IMessageBoxes &messages)
+{
+    *dialog = TClearLogs();
+    dialog->caption = QStringLiteral("Clearing logs for the ") + pileup + QStringLiteral(" pileup");
+    dialog->pileup = pileup;
+    if (!LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs, messages))
+        return false;
+    dialog->applyCheckRule(TCheckRule::UncheckAll);
+    return true;
+}
+
+QStringList RunFiles(const TPileupStore &store, const QString &pileup, const TRankedRun &run)
+{
+    const QString name = run.runName();
+    QStringList files = {
+        childPath(store.logsFolder(pileup), name + QStringLiteral(".log")),
+        childPath(store.timedScoresFolder(pileup), QStringLiteral("TS_") + name + QStringLiteral(".txt")),
+        childPath(store.reportsFolder(pileup), QStringLiteral("RP_") + name + QStringLiteral(".csv")),
+    };
+    if (!run.isComputerLog)
+        files.append(childPath(store.paperLogsFolder(pileup), name + QStringLiteral(".log")));
+    return files;
+}
+
+bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBoxes &messages,
+                       QStringList *removed)
+{
+    if (removed)
+        removed->clear();
+    if (dialog.checkedCount() == 0) {
+        messages.showInformation(NoCheckedLogsText);
+        return false;
+    }
+    QList<TRankedRun> keptRuns;
+    QList<bool> keptChecks;
+    bool allRemoved = true;
+    for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
+        const bool checked = dialog.checks.value(i);
+        if (checked && removeRunFiles(RunFiles(store, dialog.pileup, dialog.runs.at(i)), messages, removed))
+            continue;
+        allRemoved = allRemoved && !checked;
+        keptRuns.append(dialog.runs.at(i));
+        keptChecks.append(checked);
+    }
+    dialog.runs = keptRuns;
+    dialog.checks = keptChecks;
+    return allRemoved;
+}

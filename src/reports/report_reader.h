@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class IMessageBoxes;
+class TPileupStore;
+
+// The report names of a pileup (player + "_" + time stamp, letter case as
+// stored) from the "RP_" files of its Reports folder, in listing order. A file
+// whose name does not carry a player and a time stamp is no report.
+void ListReportNames(const TPileupStore &store, const QString &pileup, QStringList *names);
+
+// The header values of a report, as written after each key's colon (so the
+// blank that follows the colon is kept).
+struct TReportHeader
+{
+    QString player;
+    QString timeStamp;
+    QString loggingMethod;
+    QString playerScore;
+    QString topScore;
+    QString avgScore;
+};
+
+// Reads the header lines of a report. A report that has vanished gives empty
+// values; one that cannot be read gives false and the reason.
+bool ReadReportHeader(const QString &reportFile, TReportHeader *header, QString *error = nullptr);
+
+// The header grid of the viewer: two rows of three cells.
+QList<QStringList> ReportHeaderGrid(const TReportHeader &header);
+
+// One call line of a report.
+struct TReportEntry
+{
+    QString call;
+    bool inLog = false;
+};
+
+struct TReportDetails
+{
+    QList<TReportEntry> entries; // in file order
+    QStringList callsInLog() const;
+    QStringList callsNotInLog() const;
+};
+
+// Reads the call lines that follow the "Details" line; the column header line
+// and empty lines are skipped, and so is a line without a call before its
+// first comma. A call is in the log when the field after it is "Yes" in any
+// letter case. A vanished report gives no calls.
+bool ReadReportDetails(const QString &reportFile, TReportDetails *details, QString *error = nullptr);
+
+// "12 calls in log", "18 calls not in log".
+QString CallsInLogText(int count);
+QString CallsNotInLogText(int count);
+
+// What the viewer opens with for one pileup.
+struct TReportViewer
+{
+    QString caption; // "Viewing reports for pileup: " + pileup
+    QString pileup;
+    QStringList reportNames;
+};
+
+// A pileup without a score-history row is refused with its error box; a
+// pileup without reports gives false without a message (the viewer just does
+// not open).
+bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+                      TReportViewer *viewer, IMessageBoxes &messages);
+
+// The name offered for a saved copy: pileup + "-" + the report's file name.
+QString SavedReportName(const QString &pileup, const QString &reportFile);
+
+// Writes the report's lines to `copyFile`, replacing it.
+bool SaveReportCopy(const QString &reportFile, const QString &copyFile, QString *error = nullptr);

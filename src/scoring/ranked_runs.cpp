@@ -1,0 +1,95 @@
+#include "ranked_runs.h"
+
+#include "common/file_system.h"
+#include "library/pileup_store.h"
+#include "scoring/log_scoring.h"
+#include "scoring/score_history.h"
+
+bool RankPileupScores(const TPileupStore &store, const QString &pileup, TPlayerScoreList &scores,
+                      IMessageBoxes &messages)
+{
+    scores.clear();
+    QStringList lines;
+    if (!ScorePileupLogsOrReport(store, pileup, &lines, messages))
+        return false;
+    TNameList paperLogNames;
+    ListPaperLogNames(store, pileup, &paperLogNames);
+    BuildRankedScores(lines, paperLogNames, scores);
+    return true;
+}
+
+QString TRankedRun::logType() const
+{
+    return isComputerLog ? QStringLiteral("Computer") : QStringLiteral("Paper");
+}
+
+QStringList TRankedRun::cells() const
+{
+    return {player,
+            timeStamp,
+            logType(),
+            QString::number(score),
+            QString::number(topOnSiteScore),
+            QString::number(averageOnSiteScore)};
+}
+
+QStringList RankedRunColumnTitles()
+{
+    return {QStringLiteral("Player"),          QStringLiteral("Time Stamp"),
+            QStringLiteral("Log Type"),        QStringLiteral("Score"),
+            QStringLiteral("Top Larkmoor Score"), QStringLiteral("Average Larkmoor Score")};
+}
+
+QList<TRankedRun> BuildRankedRuns(const TPlayerScoreList &scores, quint32 topOnSiteScore,
+                                  quint32 averageOnSiteScore)
+{
+    QList<TRankedRun> runs;
+    for (const TPlayerScore *score : scores) {
+        runs.append({score->GetPlayer(), score->GetTimeStamp(), score->GetIsComputerLog(),
+                     score->GetCallsCopied(), topOnSiteScore, averageOnSiteScore});
+    }
+    return runs;
+}
+
+bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+                    QList<TRankedRun> *runs, IMessageBoxes &messages)
+{
+    runs->clear();
+    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup);
+    TPlayerScoreList scores;
+    if (!RankPileupScores(store, pileup, scores, messages))
+        return false;
+    *runs = BuildRankedRuns(scores, onSite.top, onSite.average);
+    return true;
+}
+
+int FindRankedRun(const QList<TRankedRun> &runs, const QString &runName)
+{
+    for (int i = 0; i < runs.size(); ++i) {
+        if (sameName(runs.at(i).runName(), runName))
+            return i;
+    }
+    return -1;
+}
+
+QList<bool> CheckMarks(TCheckRule rule, int rowCount)
+{
+    QList<bool> marks;
+    for (int row = 0; row < rowCount; ++row) {
+        switch (rule) {
+        case TCheckRule::CheckAll:
+            marks.append(true);
+            break;
+        case TCheckRule::UncheckAll:
+            marks.append(false);
+            break;
+        case TCheckRule::CheckOnlyBest:
+            marks.append(row == 0);
+            break;
+        case TCheckRule::CheckAllButBest:
+            marks.append(row != 0);
+            break;
+        }
+    }
+    return marks;
+}

@@ -1,0 +1,78 @@
+#include "scoreboard.h"
+
+#include "common/file_system.h"
+#include "common/message_boxes.h"
+#include "common/text_file.h"
+#include "library/pileup_store.h"
+#include "scoring/ranked_runs.h"
+#include "scoring/score_history.h"
+
+QStringList ScoreboardColumnTitles()
+{
+    return {QStringLiteral("Rank"),  QStringLiteral("Player"), QStringLiteral("Time Stamp"),
+            QStringLiteral("Calls"), QStringLiteral("Chars*"), QStringLiteral("Logging Method")};
+}
+
+QList<TScoreboardRow> ScoreboardRows(const TPlayerScoreList &scores)
+{
+    QList<TScoreboardRow> rows;
+    for (int i = 0; i < scores.count(); ++i) {
+        const TPlayerScore *score = scores.at(i);
+        rows.append({QString::number(i + 1), score->GetPlayer(), score->GetTimeStamp(),
+                     QString::number(score->GetCallsCopied()), QString::number(score->GetCharsInCalls()),
+                     score->GetIsComputerLog() ? QStringLiteral("Computer Log") : QStringLiteral("Paper Log")});
+    }
+    return rows;
+}
+
+bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+                           TScoreboard *board, IMessageBoxes &messages)
+{
+    *board = TScoreboard();
+    board->caption = QStringLiteral("Scores for ") + pileup;
+    board->logsFolder = store.logsFolder(pileup);
+    board->paperLogsFolder = store.paperLogsFolder(pileup);
+    TPlayerScoreList scores;
+    if (!RankPileupScores(store, pileup, scores, messages))
+        return false;
+    board->rows = ScoreboardRows(scores);
+    board->winnerSummary = FindWinnerSummary(scoreHistoryFile, pileup);
+    return true;
+}
+
+bool IsHighlightedRow(const TScoreboardRow &row, const QString &highlightName)
+{
+    return row.logName() == highlightName;
+}
+
+std::optional<TPaperLogRevision> PaperLogRevisionOf(const TScoreboardRow &row, const QString &logsFolder,
+                                                    const QString &paperLogsFolder)
+{
+    if (sameName(row.loggingMethod, QStringLiteral("Computer Log")))
+        return std::nullopt;
+    const QString logName = row.logName();
+    const QString fileName = logName + QStringLiteral(".log");
+    return TPaperLogRevision{logName, childPath(paperLogsFolder, fileName), childPath(logsFolder, fileName)};
+}
+
+QStringList ScoreboardCsvLines(const QList<TScoreboardRow> &rows)
+{
+    QStringList lines = {QStringLiteral("Rank,Player,TimeStamp,CallsCopied,CharsInCalls,Logging Method")};
+    for (const TScoreboardRow &row : rows)
+        lines.append(row.cells().join(u','));
+    return lines;
+}
+
+bool WriteScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows, IMessageBoxes &messages)
+{
+    if (rows.isEmpty()) {
+        messages.showError(NoScoreboardDataText);
+        return false;
+    }
+    QString error;
+    if (!writeTextFile(file, ScoreboardCsvLines(rows), TextEncoding::Utf8, &error)) {
+        messages.showError(error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "scoring/ranked_runs.h"
+#include "support/fake_message_boxes.h"
+#include "support/pileup_tree.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheckMarks, EachRuleOnEmptySingleAndLongerLists)
+{
+    const struct
+    {
+        TCheckRule rule;
+        int rows;
+        QList<bool> marks;
+    } cases[] = {
+        {TCheckRule::CheckAll, 3, {true, true, true}},
+        {TCheckRule::UncheckAll, 3, {false, false, false}},
+        {TCheckRule::CheckOnlyBest, 3, {true, false, false}},
+        {TCheckRule::CheckAllButBest, 3, {false, true, true}},
+        {TCheckRule::CheckOnlyBest, 1, {true}},
+        {TCheckRule::CheckAllButBest, 1, {false}},
+        {TCheckRule::CheckOnlyBest, 0, {}},
+        {TCheckRule::CheckAll, 0, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CheckMarks(c.rule, c.rows), c.marks) << static_cast<int>(c.rule) << " " << c.rows;
+}
+
+class RankedRunsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pileups.addValidCalls("Alpha", PileupTree::calls(30));
+        pileups.addLog("Alpha", "A_2019-03-05-1407", PileupTree::calls(15));
+        pileups.addPaperLog("Alpha", "P_2019-03-05-1409", PileupTree::calls(18));
+    }
+
+    PileupTree pileups;
+    FakeMessageBoxes messages;
+};
+
+TEST_F(RankedRunsTest, RowsCarryTheOnSiteScoresOfTheLastHistoryRow)
+{
+    pileups.setScoreHistory({"Alpha,K9WIN,41,33,8,YES,YES,20", "Beta,N/A,0,0,0,YES,NO,12", "alpha,,W1AW,44,30,14,YES,NO,20"});
+    QList<TRankedRun> runs;
+    ASSERT_TRUE(LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs, messages));
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(RankedRunColumnTitles(), QStringList({"Player", "Time Stamp", "Log Type", "Score", "Top Larkmoor Score",
+                                                    "Average Larkmoor Score"}));
+    EXPECT_EQ(runs.at(0).cells(), QStringList({"P", "2019-03-05-1409", "Paper", "18", "44", "30"}));
+    EXPECT_EQ(runs.at(1).cells(), QStringList({"A", "2019-03-05-1407", "Computer", "15", "44", "30"}));
+    EXPECT_EQ(runs.at(0).runName(), "P_2019-03-05-1409");
+    EXPECT_EQ(FindRankedRun(runs, "a_2019-03-05-1407"), 1);
+    EXPECT_EQ(FindRankedRun(runs, "A_2019-03-05-1408"), -1);
+}
+
+TEST_F(RankedRunsTest, NoHistoryRowGivesZeroOnSiteScores)
+{
+    QList<TRankedRun> runs;
+    ASSERT_TRUE(LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs, messages));
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs.at(1).cells().mid(4), QStringList({"0", "0"}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(RankedRunsTest, ALogThatCannotBeReadShowsTheReason)
+{
+    // A link to nowhere is listed as a log but cannot be read.
+    ASSERT_TRUE(QFile::link(pileups.tree.path("gone.log"), pileups.tree.path("data/Alpha/Logs/Z_2019-03-05-1410.log")));
+    QList<TRankedRun> runs;
+    EXPECT_FALSE(LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs, messages));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
+}
+
+} // namespace
