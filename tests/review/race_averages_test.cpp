@@ -53,17 +53,18 @@ TEST(RaceAverages, CharactersMoveOnAsSoonAsTheCallCounterStepsUp)
     EXPECT_EQ(averages.charsAt(50), 30u);
 }
 
-TEST(RaceAverages, TheFirstAndLastSecondsAreNotSmoothed)
+TEST(RaceAverages, SmoothingRunsFromSecond1To358)
 {
     TTimedScoreList list;
-    add(list, "A", {"1,1,4", "359,2,7"});
+    add(list, "A", {"1,1,4", "358,2,6", "359,3,9"});
     TRaceAverages averages;
     averages.compute(list);
     EXPECT_EQ(averages.charsAt(0), 0u);
     EXPECT_EQ(averages.charsAt(1), 4u); // calls step up at 1: the value of second 2
-    EXPECT_EQ(averages.charsAt(358), 4u);
-    EXPECT_EQ(averages.callsAt(359), 2u);
-    EXPECT_EQ(averages.charsAt(359), 7u); // its own value although the calls stepped up
+    EXPECT_EQ(averages.charsAt(357), 4u);
+    EXPECT_EQ(averages.charsAt(358), 9u); // calls step up at 358: the value of second 359
+    EXPECT_EQ(averages.callsAt(359), 3u);
+    EXPECT_EQ(averages.charsAt(359), 9u); // its own value although the calls stepped up
 }
 
 TEST(RaceAverages, OnlyTheFirstZedAverageInAnyCaseIsLeftOut)

@@ -1,5 +1,6 @@
 #include "cli_command.h"
 
+#include "common/file_system.h"
 #include "library/pileup_store.h"
 #include "review/morse_race.h"
 
@@ -16,6 +17,16 @@ QString frameLine(const TRaceFrame &frame)
         fields << QString::number(lane.barWidth);
     fields << QString::number(frame.markerLeft) << QString::number(frame.markerWidth);
     return fields.join(u',');
+}
+
+// The selection box's own spelling of the call, as the window would show it.
+QString boxEntryFor(const TMorseRace &race, const QString &call)
+{
+    for (const QString &entry : race.selectionItems()) {
+        if (sameName(entry, call))
+            return entry;
+    }
+    return call;
 }
 
 int runRace(TCliContext &context, TCliArgs &args)
@@ -40,7 +51,7 @@ int runRace(TCliContext &context, TCliArgs &args)
     }
     race.activate();
     if (selected)
-        race.selectCall(*selected);
+        race.selectCall(boxEntryFor(race, *selected));
     if (!race.start())
         return CliFailure;
 
