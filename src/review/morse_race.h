@@ -150,7 +150,7 @@ public:
     // Why the race cannot start with the current selection; empty when it can.
     QString startProblem() const;
     // Starts the race, or reports the problem (through the message boxes) and
-    // stays ready.
+    // stays ready. Until the first tick the counters read 0 (resetFrame()).
     bool start();
     // The frame of the next second while racing; nothing otherwise.
     std::optional<TRaceFrame> tick();

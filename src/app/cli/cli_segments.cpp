@@ -1,7 +1,7 @@
 #include "cli_command.h"
 
 #include "library/pileup_store.h"
-#include "review/segment_table.h"
+#include "review/segment_review.h"
 
 namespace {
 
@@ -17,19 +17,14 @@ int runSegments(TCliContext &context, TCliArgs &args)
         return cliUsageError(context, Name, QStringLiteral("wants one pileup name"));
 
     const TPileupStore store(context.folders.programFolder, context.folders.dataFolder);
-    const QString &pileup = pileups.first();
-    TTimedScoreList onSiteByCalls;
-    TTimedScoreList offSiteByCalls;
-    TSegmentTable table;
+    TSegmentReview review;
     QString error;
-    if (!LoadTimedScores(store.onSiteTimedScoresFolder(pileup), onSiteByCalls, CompareByCallsThenChars, &error)
-        || !LoadTimedScores(store.timedScoresFolder(pileup), offSiteByCalls, CompareByCallsThenChars, &error)
-        || !BuildSegmentTable(onSiteByCalls, offSiteByCalls, table, &error)) {
+    if (!review.open(store, pileups.first(), &error)) {
         context.err << error << '\n';
         return CliFailure;
     }
-    context.out << table.headers().join(u',') << '\n';
-    for (const QStringList &row : table.rows())
+    context.out << review.table().headers().join(u',') << '\n';
+    for (const QStringList &row : review.table().rows())
         context.out << row.join(u',') << '\n';
     return CliOk;
 }
