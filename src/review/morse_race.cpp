@@ -34,6 +34,8 @@ TMorseRace::TMorseRace(IAudioPlayer *player, IMessageBoxes *messages) : m_player
 
 bool TMorseRace::open(const TPileupStore &store, const QString &pileup, const QString &restartFile, QString *error)
 {
+    // The lanes point into the lists about to be replaced.
+    reset();
     m_pileupName = pileup;
     m_restartFileName = restartFile;
     m_audioFileName = FindAudioFile(store.wavesAndChecksFolder(pileup));
