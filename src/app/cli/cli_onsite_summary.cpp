@@ -35,8 +35,8 @@ int runOnSiteSummary(TCliContext &context, TCliArgs &args)
 const TCliRegistration registration({
     Name,
     QStringLiteral("PILEUP [--skip TEXT]"),
-    QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files (the intro skip text "
-                   "defaults to two blanks). Fails when on-site logs must be scored without a valid-calls file."),
+    QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files (the intro skip text\n"
+                   "      defaults to two blanks). Fails when on-site logs must be scored without a valid-calls file."),
     runOnSiteSummary,
 });
 

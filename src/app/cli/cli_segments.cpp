@@ -32,9 +32,9 @@ int runSegments(TCliContext &context, TCliArgs &args)
 const TCliRegistration registration({
     Name,
     QStringLiteral("PILEUP"),
-    QStringLiteral("Print the segment table of a pileup: the headers, the top five on-site players, the best "
-                   "off-site run and its shortfall row, comma-separated. Fails without five on-site players, "
-                   "an off-site run, or a segment in which the top five copied anything."),
+    QStringLiteral("Print the segment table of a pileup: the headers, the top five on-site players, the best\n"
+                   "      off-site run and its shortfall row, comma-separated. Fails without five on-site players,\n"
+                   "      an off-site run, or a segment in which the top five copied anything."),
     runSegments,
 });
 

@@ -45,8 +45,8 @@ int runTimedScore(TCliContext &context, TCliArgs &args)
 const TCliRegistration registration({
     Name,
     QStringLiteral("FILE"),
-    QStringLiteral("Read a timed-score file: call, time stamp, totals, first scoring second, and the calls "
-                   "and characters at each second 0..359."),
+    QStringLiteral("Read a timed-score file: call, time stamp, totals, first scoring second, and the calls\n"
+                   "      and characters at each second 0..359."),
     runTimedScore,
 });
 
