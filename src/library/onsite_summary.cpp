@@ -41,8 +41,10 @@ TOnSiteResults fromLogs(const TPileupStore &store, const QString &pileup, IMessa
     // Without valid calls the logs cannot be scored: the row says N/A and 0.
     const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
     TValidCalls validCalls;
-    if (validCallsFile.isEmpty() || !validCalls.load(validCallsFile))
+    if (validCallsFile.isEmpty() || !validCalls.load(validCallsFile)) {
+        results.validCallsMissing = true;
         return results;
+    }
 
     TPlayerScoreList scores;
     quint64 sum = 0;

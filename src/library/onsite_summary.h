@@ -13,6 +13,9 @@ struct TOnSiteResults
     QString winner = QStringLiteral("N/A");
     quint32 topScore = 0;
     quint32 averageScore = 0;
+    // The on-site logs had to be scored but there was no valid-calls file to
+    // score them against, so the results above stand at N/A and zeros.
+    bool validCallsMissing = false;
 };
 
 TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const QString &pileup,

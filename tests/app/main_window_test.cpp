@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartRandomPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
     EXPECT_TRUE(findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->isEnabled());
-    EXPECT_EQ(audio.openedFile, window.controller().state().audioFile);
+    EXPECT_EQ(audio.openFile, window.controller().state().audioFile);
 
     tickAfter(22);
     EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());

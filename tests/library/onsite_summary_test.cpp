@@ -88,6 +88,9 @@ TEST_F(OnSiteSummaryTest, LogsWithoutValidCallsGiveNoWinnerAndAMessage)
     EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,N/A,0,0,0,NO,NO,20");
     EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Error)
                     .contains("Valid calls file is missing -- cannot run this pileup"));
+    EXPECT_TRUE(ComputeOnSiteResults(store, "Alpha").validCallsMissing);
+    testData();
+    EXPECT_FALSE(ComputeOnSiteResults(store, "Alpha").validCallsMissing);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
     signIn("k1abc", /*skipIntro=*/true);
     EXPECT_EQ(state().skipSeconds, 45);
     EXPECT_EQ(state().runSeconds, 120 - 45);
-    EXPECT_EQ(audio.calls, QStringList({"open " + state().audioFile, "start 45000", "end 0", "play"}));
+    EXPECT_EQ(audio.calls, QStringList({"open " + state().audioFile, "setStartMs 45000", "setEndMs 0", "play"}));
 
     tickAt(1000);
     EXPECT_EQ(view.prompt, Prompts::TypeCalls);
@@ -104,7 +104,7 @@ TEST_F(RunControllerTest, WithoutSkippingTheRunLastsTheWholeAudioRoundedUp)
     signIn("K1ABC", /*skipIntro=*/false);
     EXPECT_EQ(state().skipSeconds, 0);
     EXPECT_EQ(state().runSeconds, 120);
-    EXPECT_EQ(audio.startMs, 0);
+    EXPECT_EQ(audio.start, 0);
     tickAt(120499);
     EXPECT_TRUE(state().runInProgress);
     // 120.5 rounds to the even 120: still running.

@@ -23,6 +23,7 @@ protected:
         tree.writeLines("program/PracticeComputerLogInstruct.txt", {"computer text"});
         tree.writeLines("program/PracticePaperLogInstruct.txt", {"paper text"});
         clock.set(QDateTime(QDate(2019, 3, 5), QTime(14, 7, 10)));
+        audio.length = 120000;
     }
 
     void startUp() { controller.StartUp(tree.path("program"), tree.path("data")); }

@@ -4,41 +4,41 @@
 
 #include <QStringList>
 
-// An audio player that plays nothing: it records what it was asked and lets
-// the test set the length and move the position.
+// An audio player that plays nothing: it records every call as text
+// ("open <file>", "setStartMs 9000", "play", ...) and reports the position
+// the test sets. Opening fails when told to, or for an empty file name.
 class FakeAudioPlayer final : public IAudioPlayer
 {
 public:
     bool open(const QString &file, QString *error = nullptr) override
     {
         calls.append(QStringLiteral("open ") + file);
-        if (failOpen) {
+        if (failOpen || file.isEmpty()) {
             if (error)
-                *error = QStringLiteral("cannot open ") + file;
+                *error = QStringLiteral("Cannot open \"%1\"").arg(file);
             return false;
         }
-        openedFile = file;
-        opened = true;
+        openFile = file;
         return true;
     }
-    bool isOpen() const override { return opened; }
+    bool isOpen() const override { return !openFile.isEmpty(); }
     qint64 lengthMs() const override { return length; }
     void setStartMs(qint64 ms) override
     {
-        calls.append(QStringLiteral("start %1").arg(ms));
-        startMs = ms;
-        position = ms;
+        calls.append(QStringLiteral("setStartMs %1").arg(ms));
+        start = ms;
     }
     void setEndMs(qint64 ms) override
     {
-        calls.append(QStringLiteral("end %1").arg(ms));
-        endPosition = ms;
+        calls.append(QStringLiteral("setEndMs %1").arg(ms));
+        end = ms;
     }
-    qint64 endMs() const override { return endPosition; }
+    qint64 endMs() const override { return end; }
     void play() override
     {
         calls.append(QStringLiteral("play"));
         playing = true;
+        position = start;
     }
     bool isPlaying() const override { return playing; }
     qint64 positionMs() const override { return position; }
@@ -55,17 +55,16 @@ public:
     void close() override
     {
         calls.append(QStringLiteral("close"));
-        opened = false;
+        openFile.clear();
         playing = false;
     }
 
     QStringList calls;
-    QString openedFile;
-    bool opened = false;
-    bool playing = false;
     bool failOpen = false;
-    qint64 length = 120000;
-    qint64 startMs = 0;
-    qint64 endPosition = 0;
+    QString openFile;
+    qint64 length = 400000;
+    qint64 start = 0;
+    qint64 end = 0;
     qint64 position = 0;
+    bool playing = false;
 };

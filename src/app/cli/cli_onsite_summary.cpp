@@ -1,0 +1,43 @@
+#include "cli_command.h"
+
+#include "library/onsite_summary.h"
+#include "library/pileup_store.h"
+
+namespace {
+
+const QString Name = QStringLiteral("onsite-summary");
+
+int runOnSiteSummary(TCliContext &context, TCliArgs &args)
+{
+    bool missingValue = false;
+    const std::optional<QString> skip = args.takeOption(QStringLiteral("--skip"), &missingValue);
+    if (missingValue)
+        return cliUsageError(context, Name, QStringLiteral("--skip wants the intro skip text"));
+    QString unknown;
+    const QStringList pileups = args.positional(&unknown);
+    if (!unknown.isEmpty())
+        return cliUsageError(context, Name, QStringLiteral("unknown option ") + unknown);
+    if (pileups.size() != 1)
+        return cliUsageError(context, Name, QStringLiteral("wants one pileup name"));
+
+    const TPileupStore store(context.folders.programFolder, context.folders.dataFolder);
+    const QString &pileup = pileups.first();
+    // The logs cannot be scored without valid calls; a row of N/A and zeros
+    // would read as a real result.
+    if (ComputeOnSiteResults(store, pileup).validCallsMissing) {
+        context.err << "Valid calls file is missing -- cannot score the on-site logs of " << pileup << '\n';
+        return CliFailure;
+    }
+    context.out << BuildOnSiteSummaryRow(store, pileup, skip.value_or(QStringLiteral("  "))) << '\n';
+    return CliOk;
+}
+
+const TCliRegistration registration({
+    Name,
+    QStringLiteral("PILEUP [--skip TEXT]"),
+    QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files (the intro skip text\n"
+                   "      defaults to two blanks). Fails when on-site logs must be scored without a valid-calls file."),
+    runOnSiteSummary,
+});
+
+} // namespace

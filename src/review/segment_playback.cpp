@@ -1,0 +1,124 @@
+#include "segment_playback.h"
+
+#include "common/audio_player.h"
+#include "common/message_boxes.h"
+#include "review/segment_data.h"
+#include "review/segment_table.h"
+
+#include <algorithm>
+
+TSegmentPlayback::TSegmentPlayback(IAudioPlayer *player, IMessageBoxes *messages)
+    : m_player(player), m_messages(messages)
+{
+}
+
+QStringList TSegmentPlayback::OffsetItems()
+{
+    QStringList items;
+    for (int offset = 0; offset <= MaxOffset; ++offset)
+        items.append(QString::number(offset));
+    return items;
+}
+
+std::optional<TSegmentSpan> TSegmentPlayback::SpanForColumn(int column, int offset)
+{
+    if (column < SegmentTableFirstSegmentColumn || column >= SegmentTableAvgColumn)
+        return std::nullopt;
+    const int start = (column - SegmentTableFirstSegmentColumn) * SegmentSeconds;
+    TSegmentSpan span{start, start + SegmentSeconds};
+    if (start >= SegmentSeconds)
+        span.startSecond -= std::clamp(offset, 0, MaxOffset);
+    return span;
+}
+
+bool TSegmentPlayback::chooseColumn(int column, int offset)
+{
+    const std::optional<TSegmentSpan> span = SpanForColumn(column, offset);
+    if (!span)
+        return false;
+    m_selectedColumn = column;
+    const bool firstSegment = column == SegmentTableFirstSegmentColumn;
+    if (offset == 0 || firstSegment) {
+        m_leadInColumn = -1;
+        m_leadInColour = TColumnColour::White;
+    } else {
+        m_leadInColumn = m_selectedColumn - 1;
+        m_leadInColour = TColumnColour::Red;
+    }
+    m_leadInTicks = 0;
+    m_leadInRepainted = false;
+    play(*span);
+    return true;
+}
+
+void TSegmentPlayback::play(const TSegmentSpan &span)
+{
+    if (!m_player)
+        return;
+    QString error;
+    if (m_audioFile.isEmpty() || !m_player->open(m_audioFile, &error)) {
+        if (m_messages)
+            m_messages->showError(m_audioFile.isEmpty() ? SegmentReviewTexts::NoAudio : error);
+        return;
+    }
+    m_player->rewind();
+    m_player->setStartMs(static_cast<qint64>(span.startSecond) * 1000);
+    m_player->setEndMs(static_cast<qint64>(span.endSecond) * 1000);
+    m_player->play();
+    m_segmentPlaying = true;
+    m_timerEnabled = true;
+}
+
+bool TSegmentPlayback::tick(int offset)
+{
+    if (!m_timerEnabled)
+        return false;
+    bool repaint = false;
+    ++m_leadInTicks;
+    if (offset < m_leadInTicks) {
+        m_leadInColour = TColumnColour::White;
+        repaint = !m_leadInRepainted;
+        m_leadInRepainted = true;
+    }
+    if (reachedEnd()) {
+        m_timerEnabled = false;
+        m_player->stop();
+        m_player->rewind();
+    }
+    return repaint;
+}
+
+bool TSegmentPlayback::reachedEnd() const
+{
+    if (!m_player)
+        return true;
+    qint64 end = m_player->endMs();
+    // Audio shorter than the segment stops by itself at its length.
+    const qint64 length = m_player->lengthMs();
+    if (end <= 0 || (length > 0 && length < end))
+        end = length;
+    return m_player->positionMs() >= end;
+}
+
+void TSegmentPlayback::close()
+{
+    m_timerEnabled = false;
+    if (m_segmentPlaying && m_player) {
+        m_player->stop();
+        m_player->rewind();
+    }
+    m_segmentPlaying = false;
+}
+
+TColumnColour TSegmentPlayback::columnColour(int column) const
+{
+    if (column <= 0)
+        return TColumnColour::ListBackground;
+    if (column == m_leadInColumn)
+        return m_leadInColour;
+    if (column == m_selectedColumn)
+        return TColumnColour::Yellow;
+    if (column > m_selectedColumn)
+        return TColumnColour::White;
+    return TColumnColour::ListBackground;
+}

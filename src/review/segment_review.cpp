@@ -1,0 +1,17 @@
+#include "segment_review.h"
+
+#include "library/pileup_store.h"
+
+TSegmentReview::TSegmentReview(IAudioPlayer *player, IMessageBoxes *messages) : m_playback(player, messages) {}
+
+bool TSegmentReview::open(const TPileupStore &store, const QString &pileup, QString *error)
+{
+    m_pileupName = pileup;
+    m_playback.setAudioFile(FindAudioFile(store.wavesAndChecksFolder(pileup)));
+    m_table.clear();
+    const QString onSite = store.onSiteTimedScoresFolder(pileup);
+    return LoadTimedScores(onSite, m_onSiteByCalls, CompareByCallsThenChars, error)
+           && LoadTimedScores(onSite, m_onSiteByCall, CompareByCall, error)
+           && LoadTimedScores(store.timedScoresFolder(pileup), m_offSiteByCalls, CompareByCallsThenChars, error)
+           && BuildSegmentTable(m_onSiteByCalls, m_offSiteByCalls, m_table, error);
+}
