@@ -5,6 +5,7 @@
 #include "mis_copy.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -48,11 +49,6 @@ TCallHearing hearingOf(const TPileupPlan &plan, const TTransmission &own)
         hearing.weaknessPerMille = int(1000 - std::min<qint64>(1000, clarity));
     }
     return hearing;
-}
-
-QString runStamp(const QDateTime &moment)
-{
-    return formatRunStamp(moment);
 }
 
 } // namespace
@@ -102,6 +98,20 @@ int TOnSiteSimulator::misCopyChance(const TCallHearing &hearing, int skill)
     return hearing.wpm > comfortableWpm(skill) + 5 ? chance / 2 : chance;
 }
 
+// The call copied, a mis-copy of it, now and then a call copied before and
+// typed again by mistake, or nothing.
+QString TOnSiteSimulator::whatIsTyped(const TCallHearing &hearing, int skill, const QStringList &copied)
+{
+    const QString call = m_plan.calls.at(hearing.callIndex);
+    if (m_random.chance(copyChance(hearing, skill)))
+        return call;
+    if (m_random.chance(misCopyChance(hearing, skill)))
+        return MisCopy(call, m_random);
+    if (!copied.isEmpty() && m_random.chance(15))
+        return copied.at(qsizetype(m_random.below(quint64(copied.size()))));
+    return {};
+}
+
 void TOnSiteSimulator::playRun(int skill, TOnSiteRun &run)
 {
     const qint64 audioEndMs = m_plan.samplesToMs(m_plan.lengthSamples);
@@ -110,16 +120,9 @@ void TOnSiteSimulator::playRun(int skill, TOnSiteRun &run)
     // in mind; better players keep it longer.
     const qint64 memoryMs = 1500 + 4 * skill;
     qint64 busyUntil = 0;
-    QList<QString> copied;
+    QStringList copied;
     for (const TCallHearing &hearing : m_hearings) {
-        const QString call = m_plan.calls.at(hearing.callIndex);
-        QString typed;
-        if (m_random.chance(copyChance(hearing, skill)))
-            typed = call;
-        else if (m_random.chance(misCopyChance(hearing, skill)))
-            typed = MisCopy(call, m_random);
-        else if (!copied.isEmpty() && m_random.chance(15))
-            typed = copied.at(qsizetype(m_random.below(quint64(copied.size())))); // logged again by mistake
+        const QString typed = whatIsTyped(hearing, skill, copied);
         if (typed.isEmpty() || busyUntil - hearing.endMs > memoryMs)
             continue;
         const qint64 ready = hearing.endMs + m_random.between(300, 900) + (1000 - skill);
@@ -128,8 +131,8 @@ void TOnSiteSimulator::playRun(int skill, TOnSiteRun &run)
             break;
         busyUntil = loggedAt;
         run.log(loggedAt, typed);
-        if (typed == call)
-            copied.append(call);
+        if (typed == m_plan.calls.at(hearing.callIndex))
+            copied.append(typed);
     }
 }
 
@@ -147,7 +150,7 @@ QList<TOnSiteRun> TOnSiteSimulator::simulate(int players, TCallSignGenerator &ca
     QList<TOnSiteRun> runs;
     for (int turn = 0; turn < players; ++turn) {
         signIn = signIn.addSecs(60 * m_random.between(6, 9));
-        TOnSiteRun run(callSigns.next(), runStamp(signIn), m_validCalls);
+        TOnSiteRun run(callSigns.next(), formatRunStamp(signIn), m_validCalls);
         playRun(skillOf(order.at(turn), players), run);
         runs.append(run);
     }

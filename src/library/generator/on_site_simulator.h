@@ -41,6 +41,7 @@ private:
     static int comfortableWpm(int skill) { return 14 + skill * 28 / 1000; }
     static int copyChance(const TCallHearing &hearing, int skill);
     static int misCopyChance(const TCallHearing &hearing, int skill);
+    QString whatIsTyped(const TCallHearing &hearing, int skill, const QStringList &copied);
     void playRun(int skill, TOnSiteRun &run);
 
     const TPileupPlan &m_plan;

@@ -56,6 +56,7 @@ private:
     int distinctPitch(const QList<TTransmission> &others);
     TTransmission caller(const QString &call, qint64 start, const QList<TTransmission> &others);
     TGroup group(qint64 at, int size);
+    bool planGroups(const TPileupPlan &plan, QList<TGroup> *groups, QString *error);
     void spreadOut(QList<TGroup> &groups, qint64 lastEnd) const;
 
     const TPileupSettings &m_settings;
@@ -155,6 +156,35 @@ void TPlanner::spreadOut(QList<TGroup> &groups, qint64 lastEnd) const
     }
 }
 
+// Groups follow each other from the end of the introduction until the calls
+// asked for are placed or, without a number, until the next would end too late.
+bool TPlanner::planGroups(const TPileupPlan &plan, QList<TGroup> *groups, QString *error)
+{
+    const qint64 lastEnd = plan.lengthSamples - samples(PileupTailMs);
+    const bool fixedCount = m_settings.callCount > 0;
+    qint64 at = plan.introSamples + samples(m_random.between(300, 900));
+    int planned = 0;
+    while (!fixedCount || planned < m_settings.callCount) {
+        int size = m_random.between(m_settings.minGroup, m_settings.maxGroup);
+        if (fixedCount)
+            size = std::min(size, m_settings.callCount - planned);
+        const TGroup next = group(at, size);
+        if (next.end > lastEnd) {
+            if (!fixedCount)
+                break;
+            *error = QStringLiteral("%1 calls do not fit in %2 seconds at %3 to %4 WPM; ask for fewer calls or a longer pileup")
+                         .arg(m_settings.callCount).arg(m_settings.lengthSeconds).arg(m_settings.minWpm).arg(m_settings.maxWpm);
+            return false;
+        }
+        groups->append(next);
+        planned += size;
+        at = next.next;
+    }
+    if (fixedCount)
+        spreadOut(*groups, lastEnd);
+    return true;
+}
+
 bool TPlanner::plan(TPileupPlan *plan, QString *error)
 {
     m_runner.pitchHz = m_random.between(550, 750);
@@ -169,30 +199,9 @@ bool TPlanner::plan(TPileupPlan *plan, QString *error)
     const qint64 cqEnd = plan->introSamples - samples(m_random.between(400, 800));
     plan->transmissions.append(runnerSends(cq, std::max<qint64>(0, cqEnd - duration(cq, m_runner.wpm))));
 
-    const qint64 lastEnd = plan->lengthSamples - samples(PileupTailMs);
-    const bool fixedCount = m_settings.callCount > 0;
-    qint64 at = plan->introSamples + samples(m_random.between(300, 900));
-    int planned = 0;
     QList<TGroup> groups;
-    while (!fixedCount || planned < m_settings.callCount) {
-        int size = m_random.between(m_settings.minGroup, m_settings.maxGroup);
-        if (fixedCount)
-            size = std::min(size, m_settings.callCount - planned);
-        const TGroup next = group(at, size);
-        if (next.end > lastEnd) {
-            if (!fixedCount)
-                break;
-            *error = QStringLiteral("%1 calls do not fit in %2 seconds at %3 to %4 WPM; ask for fewer calls or a longer pileup")
-                         .arg(m_settings.callCount).arg(m_settings.lengthSeconds).arg(m_settings.minWpm).arg(m_settings.maxWpm);
-            return false;
-        }
-        groups.append(next);
-        planned += size;
-        at = next.next;
-    }
-    if (fixedCount)
-        spreadOut(groups, lastEnd);
-
+    if (!planGroups(*plan, &groups, error))
+        return false;
     for (const TGroup &g : groups) {
         for (TTransmission sending : g.sendings) {
             if (sending.callIndex >= 0) {
