@@ -101,4 +101,4 @@ BENCHMARK(BM_ReadLogsOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "seeded_random.h"
+
+#include <QList>
+#include <QString>
+
+// A call as a person might mis-copy it: most often one character taken for
+// a look-alike in Morse (a dit too many or too few: S/H, E/I, U/V, B/6, D/B,
+// a digit one off), sometimes a character lost, now and then two neighbours
+// typed the wrong way round. The result always differs from the call and
+// keeps at least three characters.
+QString MisCopy(const QString &call, TSeededRandom &random);
+
+// The characters a listener may take the character for; empty when none.
+QString LookAlikes(QChar character);

@@ -1,0 +1,97 @@
+#include "app/cli/cli_command.h"
+#include "common/file_system.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+CliResult runCliIn(const TempTree &tree, QStringList args)
+{
+    args.prepend(tree.path("data"));
+    args.prepend("--data-folder");
+    args.prepend(tree.path("program"));
+    args.prepend("--program-folder");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int code = runCli(args, "/nonexistent-program-folder", outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {code, out, err};
+}
+
+const QStringList SmallPileup = {"--seed", "3", "--length", "60", "--intro", "12", "--wpm", "25-30",
+                                 "--group", "2-3", "--noise", "1", "--players", "8"};
+
+TEST(CliMakePileup, WritesAPileupAndItsScoreHistoryRow)
+{
+    TempTree tree;
+    tree.writeLines("program/ScoreHistory.csv", {"Older,N/A,0,0,0,YES,NO,20"});
+    const CliResult r = runCliIn(tree, QStringList{"make-pileup", "Test Pileup"} + SmallPileup);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(tree.exists("program/Test Pileup/WavesAndChecks/Test Pileup.wav"));
+    EXPECT_GT(tree.readLines("program/Test Pileup/WavesAndChecks/Test Pileup.txt").size(), 5);
+    EXPECT_EQ(listFiles(tree.path("program/Test Pileup/TimedScores")).size(), 8);
+    EXPECT_EQ(listFiles(tree.path("program/Test Pileup/Logs")).size(), 8);
+    const QStringList history = tree.readLines("program/ScoreHistory.csv");
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0], "Older,N/A,0,0,0,YES,NO,20");
+    EXPECT_TRUE(history[1].startsWith("Test Pileup,")) << history[1].toStdString();
+    EXPECT_TRUE(history[1].endsWith(",YES,YES,12")) << history[1].toStdString();
+    EXPECT_TRUE(r.out.contains("Score history: " + history[1])) << r.out.toStdString();
+    EXPECT_FALSE(tree.exists("data")); // the data folder is left alone
+}
+
+TEST(CliMakePileup, AnExistingPileupWantsReplace)
+{
+    TempTree tree;
+    ASSERT_EQ(runCliIn(tree, QStringList{"make-pileup", "Twice"} + SmallPileup).code, 0);
+    const CliResult refused = runCliIn(tree, QStringList{"make-pileup", "twice"} + SmallPileup);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains("--replace")) << refused.err.toStdString();
+    const CliResult replaced = runCliIn(tree, QStringList{"make-pileup", "Twice", "--replace", "--seed", "4"});
+    EXPECT_EQ(replaced.code, 0) << replaced.err.toStdString();
+    EXPECT_EQ(tree.readLines("program/ScoreHistory.csv").size(), 1);
+}
+
+TEST(CliMakePileup, CallsThatDoNotFitFailWithOne)
+{
+    TempTree tree;
+    const CliResult r = runCliIn(tree, {"make-pileup", "Crowded", "--calls", "300", "--length", "60"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("do not fit")) << r.err.toStdString();
+    EXPECT_FALSE(tree.exists("program/Crowded"));
+}
+
+TEST(CliMakePileup, UsageErrorsExitWithTwo)
+{
+    const QList<QStringList> cases = {
+        {"make-pileup"},
+        {"make-pileup", "A", "B"},
+        {"make-pileup", "A", "--wpm", "30-20"},
+        {"make-pileup", "A", "--wpm", "fast"},
+        {"make-pileup", "A", "--length"},
+        {"make-pileup", "A", "--calls", "many"},
+        {"make-pileup", "A", "--seed", "-1"},
+        {"make-pileup", "A", "--noise", "12"},
+        {"make-pileup", "A", "--speed", "3"},
+    };
+    for (const QStringList &args : cases) {
+        TempTree tree;
+        const CliResult r = runCliIn(tree, args);
+        EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty());
+        EXPECT_FALSE(tree.exists("program")) << args.join(' ').toStdString();
+    }
+}
+
+} // namespace

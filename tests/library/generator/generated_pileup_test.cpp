@@ -1,0 +1,350 @@
+#include "common/audio/audio_file_length.h"
+#include "common/file_system.h"
+#include "common/text_file.h"
+#include "library/generator/generated_pileup.h"
+#include "library/generator/pileup_renderer.h"
+#include "morse_decoder.h"
+#include "run/intro_seconds.h"
+#include "scoring/score_history.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace {
+
+TGeneratedPileup generate(const TPileupSettings &settings)
+{
+    TGeneratedPileup pileup;
+    QString error;
+    EXPECT_TRUE(GeneratePileup(settings, &pileup, &error)) << error.toStdString();
+    return pileup;
+}
+
+// Writes the pileup into `programFolder` and puts its row into the folder's
+// score history, as make-pileup does.
+void writePileup(const QString &programFolder, const QString &name, const TGeneratedPileup &pileup, bool replace = false)
+{
+    QString row;
+    QString error;
+    ASSERT_TRUE(WriteGeneratedPileup(programFolder, name, pileup, replace, &row, &error)) << error.toStdString();
+    ASSERT_TRUE(PutScoreHistoryRow(joinPath(programFolder, "ScoreHistory.csv"), row, &error)) << error.toStdString();
+}
+
+TPileupSettings smallSettings()
+{
+    TPileupSettings settings;
+    settings.seed = 77;
+    settings.lengthSeconds = 120;
+    settings.introSeconds = 15;
+    settings.players = 9;
+    return settings;
+}
+
+// --- The on-site files, read back as the program reads them -----------------
+
+struct TReadBackRun
+{
+    QString fileName;
+    QString player;
+    qint64 calls = 0;
+    qint64 chars = 0;
+};
+
+// A timed-score file as the review tools read it: the call from the name,
+// the totals from the last line with characters.
+TReadBackRun readTimedScores(const QString &path)
+{
+    TReadBackRun run;
+    run.fileName = fileNameOf(path);
+    run.player = withoutExtension(run.fileName).split(u'_', Qt::SkipEmptyParts).value(1).toUpper();
+    TTextFile file;
+    EXPECT_TRUE(readTextFile(path, &file));
+    for (qsizetype i = file.lines.size() - 1; i >= 0; --i) {
+        const QStringList fields = file.lines[i].split(u',', Qt::SkipEmptyParts);
+        if (fields.size() < 3)
+            continue;
+        run.calls = fields[1].trimmed().toLongLong();
+        run.chars = fields[2].trimmed().toLongLong();
+        if (run.chars != 0)
+            break;
+    }
+    return run;
+}
+
+// A log scored as scoring does: distinct lines, trimmed, found among the
+// valid-call lines without regard to case.
+std::pair<qint64, qint64> scoreLog(const QString &logPath, const QString &validCallsPath)
+{
+    TTextFile log;
+    TTextFile valid;
+    EXPECT_TRUE(readTextFile(logPath, &log));
+    EXPECT_TRUE(readTextFile(validCallsPath, &valid));
+    QSet<QString> validUpper;
+    for (const QString &line : valid.lines)
+        validUpper.insert(line.toUpper());
+    QSet<QString> seen;
+    qint64 calls = 0;
+    qint64 chars = 0;
+    for (const QString &line : log.lines) {
+        if (seen.contains(line.toUpper()))
+            continue;
+        seen.insert(line.toUpper());
+        const QString trimmed = line.trimmed();
+        if (validUpper.contains(trimmed.toUpper())) {
+            ++calls;
+            chars += trimmed.size();
+        }
+    }
+    return {calls, chars};
+}
+
+QStringList timedScoreFiles(const QString &folder)
+{
+    QStringList files;
+    for (const QString &path : listFiles(folder)) {
+        if (path.toUpper().contains(".TXT") && path.toUpper().contains("TS_"))
+            files << path;
+    }
+    return files;
+}
+
+QString rowOf(const QString &scoreHistoryFile, const QString &name)
+{
+    TTextFile file;
+    EXPECT_TRUE(readTextFile(scoreHistoryFile, &file));
+    for (const QString &line : file.lines) {
+        if (line.section(u',', 0, 0) == name)
+            return line;
+    }
+    return {};
+}
+
+TEST(GeneratedPileup, IsLaidOutAsAProgramFolderPileup)
+{
+    TempTree tree;
+    const TGeneratedPileup pileup = generate(smallSettings());
+    writePileup(tree.root(), "Small One", pileup);
+
+    EXPECT_TRUE(tree.exists("Small One/WavesAndChecks/Small One.wav"));
+    EXPECT_TRUE(tree.exists("Small One/WavesAndChecks/Small One.txt"));
+    EXPECT_EQ(listFiles(tree.path("Small One/WavesAndChecks")).size(), 2);
+    EXPECT_EQ(listFiles(tree.path("Small One/Logs")).size(), 9);
+    EXPECT_EQ(listFiles(tree.path("Small One/TimedScores")).size(), 9);
+    for (const TOnSiteRun &run : pileup.runs) {
+        EXPECT_TRUE(tree.exists("Small One/Logs/" + run.logFileName()));
+        EXPECT_TRUE(tree.exists("Small One/TimedScores/" + run.timedScoreFileName()));
+    }
+    EXPECT_EQ(AudioFileLengthMs(tree.path("Small One/WavesAndChecks/Small One.wav")), 120000);
+    const QByteArray wav = tree.readBytes("Small One/WavesAndChecks/Small One.wav");
+    EXPECT_EQ(wav.size(), 44 + 120 * 8000 * 2);
+}
+
+TEST(GeneratedPileup, FilesAreWrittenAsARunWritesThem)
+{
+    TempTree tree;
+    const TGeneratedPileup pileup = generate(smallSettings());
+    writePileup(tree.root(), "P", pileup);
+    const QStringList files = listFiles(tree.path("P/Logs")) + listFiles(tree.path("P/TimedScores"))
+                              + QStringList{tree.path("P/WavesAndChecks/P.txt"), tree.path("P/ScoreHistory.csv")};
+    int invalidCalls = 0;
+    const QStringList valid = tree.readLines("P/WavesAndChecks/P.txt");
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.exists())
+            continue;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << path.toStdString();
+        EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n")) << path.toStdString();
+    }
+    for (const QString &path : listFiles(tree.path("P/Logs"))) {
+        const QStringList lines = tree.readLines("P/Logs/" + fileNameOf(path));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i], lines[i].toUpper().trimmed());
+            if (i > 0) {
+                EXPECT_LT(compareNames(lines[i - 1], lines[i]), 0) << path.toStdString();
+            }
+            invalidCalls += valid.contains(lines[i]) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(invalidCalls, 0); // the logs hold mis-copied calls too
+}
+
+TEST(GeneratedPileup, TheValidCallsFileListsExactlyTheCallsHeardInTheAudio)
+{
+    // One caller at a time and no noise, so every call can be heard back
+    // from the audio itself and compared with the file.
+    TPileupSettings settings = smallSettings();
+    settings.minGroup = 1;
+    settings.maxGroup = 1;
+    settings.noiseLevel = 0;
+    const TGeneratedPileup pileup = generate(settings);
+    TempTree tree;
+    writePileup(tree.root(), "Clear", pileup);
+    const QStringList fileCalls = tree.readLines("Clear/WavesAndChecks/Clear.txt");
+
+    QStringList heard;
+    for (const TTransmission &t : pileup.plan.transmissions) {
+        if (t.callIndex < 0)
+            continue;
+        const QString text = DecodeMarks(EnvelopeMarks(pileup.samples, t.startSample - 80, t.endSample + 80, 16), 2.0).text;
+        const QStringList words = text.split(u' ');
+        ASSERT_LE(words.size(), 2) << text.toStdString();
+        if (words.size() == 2) {
+            EXPECT_EQ(words[0], words[1]) << text.toStdString();
+        }
+        heard << words[0];
+    }
+    EXPECT_GE(heard.size(), 10);
+    EXPECT_EQ(heard, fileCalls);
+    EXPECT_EQ(QSet<QString>(fileCalls.begin(), fileCalls.end()).size(), fileCalls.size());
+}
+
+TEST(GeneratedPileup, CrowdedPileupsListEveryCallerOnce)
+{
+    TPileupSettings settings = smallSettings();
+    settings.minGroup = 3;
+    settings.maxGroup = 5;
+    const TGeneratedPileup pileup = generate(settings);
+    TempTree tree;
+    writePileup(tree.root(), "Crowd", pileup);
+    QStringList sent;
+    for (const TTransmission &t : pileup.plan.transmissions) {
+        if (t.callIndex >= 0)
+            sent << t.text.section(u' ', 0, 0);
+    }
+    EXPECT_EQ(tree.readLines("Crowd/WavesAndChecks/Crowd.txt"), sent);
+}
+
+TEST(GeneratedPileup, TheScoreHistoryRowIsWhatTheOnSiteFilesScoreTo)
+{
+    TempTree tree;
+    const TGeneratedPileup pileup = generate(smallSettings());
+    writePileup(tree.root(), "Scored", pileup);
+
+    // Read the files back, as an import summarises them.
+    const QString validCalls = tree.path("Scored/WavesAndChecks/Scored.txt");
+    const QStringList files = timedScoreFiles(tree.path("Scored/TimedScores"));
+    ASSERT_GE(files.size(), 7);
+    TReadBackRun winner;
+    qint64 sum = 0;
+    for (const QString &path : files) {
+        const TReadBackRun run = readTimedScores(path);
+        if (run.calls > winner.calls || (run.calls == winner.calls && run.chars > winner.chars) || winner.fileName.isEmpty())
+            winner = run;
+        sum += run.calls;
+        // The player's log scores the same as the timed scores say.
+        const QString log = tree.path("Scored/Logs/" + run.fileName.mid(3).replace(".txt", ".log"));
+        EXPECT_EQ(scoreLog(log, validCalls), std::make_pair(run.calls, run.chars)) << log.toStdString();
+    }
+    const qint64 average = (sum + files.size() - 1) / files.size();
+    const QString expected = QStringLiteral("Scored,%1,%2,%3,%4,YES,YES,15")
+                                 .arg(winner.player)
+                                 .arg(winner.calls)
+                                 .arg(average)
+                                 .arg(winner.calls - average);
+    const QString history = tree.path("ScoreHistory.csv");
+    EXPECT_EQ(rowOf(history, "Scored").toStdString(), expected.toStdString());
+
+    const THistory row(rowOf(history, "Scored"));
+    EXPECT_TRUE(row.HasTestData);
+    EXPECT_TRUE(row.HasTimedScores);
+    EXPECT_EQ(IntroSeconds(history, "Scored"), 15);
+}
+
+TEST(GeneratedPileup, TheSameSeedGivesTheSameBytes)
+{
+    TempTree tree;
+    writePileup(tree.path("a"), "Same", generate(smallSettings()));
+    writePileup(tree.path("b"), "Same", generate(smallSettings()));
+    TPileupSettings other = smallSettings();
+    other.seed += 1;
+    writePileup(tree.path("c"), "Same", generate(other));
+
+    QStringList relative;
+    for (const char *folder : {"WavesAndChecks", "Logs", "TimedScores"}) {
+        for (const QString &path : listFiles(tree.path(QStringLiteral("a/Same/") + QLatin1String(folder))))
+            relative << QStringLiteral("Same/") + QLatin1String(folder) + u'/' + fileNameOf(path);
+    }
+    relative << "ScoreHistory.csv";
+    EXPECT_EQ(relative.size(), 2 + 9 + 9 + 1);
+    for (const QString &file : relative)
+        EXPECT_EQ(tree.readBytes("a/" + file), tree.readBytes("b/" + file)) << file.toStdString();
+    EXPECT_NE(tree.readBytes("a/Same/WavesAndChecks/Same.wav"), tree.readBytes("c/Same/WavesAndChecks/Same.wav"));
+}
+
+TEST(GeneratedPileup, AnExistingPileupIsReplacedOnlyWhenAskedTo)
+{
+    TempTree tree;
+    const TGeneratedPileup pileup = generate(smallSettings());
+    writePileup(tree.root(), "Again", pileup);
+    tree.writeLines("Again/Logs/OLD1_2001-01-01-0101.log", {"K1ABC"});
+    tree.writeLines("Again/Notes/keep.txt", {"kept"});
+
+    QString row;
+    QString error;
+    EXPECT_FALSE(WriteGeneratedPileup(tree.root(), "again", pileup, false, &row, &error));
+    EXPECT_TRUE(error.contains("exists already")) << error.toStdString();
+    EXPECT_TRUE(tree.exists("Again/Logs/OLD1_2001-01-01-0101.log"));
+
+    EXPECT_TRUE(WriteGeneratedPileup(tree.root(), "Again", pileup, true, &row, &error)) << error.toStdString();
+    EXPECT_FALSE(tree.exists("Again/Logs/OLD1_2001-01-01-0101.log"));
+    EXPECT_EQ(listFiles(tree.path("Again/Logs")).size(), 9);
+    EXPECT_TRUE(tree.exists("Again/Notes/keep.txt"));
+}
+
+TEST(GeneratedPileup, NamesThatCannotBeFoldersAreRefused)
+{
+    TempTree tree;
+    const TGeneratedPileup pileup = generate(smallSettings());
+    for (const char *name : {"a/b", "CON", "", "what?"}) {
+        QString row;
+        QString error;
+        EXPECT_FALSE(WriteGeneratedPileup(tree.root(), QString::fromLatin1(name), pileup, true, &row, &error)) << name;
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_TRUE(listSubfolders(tree.root()).isEmpty());
+}
+
+struct PutRowCase
+{
+    const char *name;
+    QStringList before;
+    QStringList after;
+};
+
+void PrintTo(const PutRowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PutScoreHistoryRowTest : public ::testing::TestWithParam<PutRowCase>
+{
+};
+
+TEST_P(PutScoreHistoryRowTest, ReplacesThePileupsRowAndKeepsTheRest)
+{
+    TempTree tree;
+    if (!GetParam().before.isEmpty())
+        tree.writeLines("ScoreHistory.csv", GetParam().before);
+    QString error;
+    ASSERT_TRUE(PutScoreHistoryRow(tree.path("ScoreHistory.csv"), "Demo,K1ABC,40,30,10,YES,YES,20", &error))
+        << error.toStdString();
+    EXPECT_EQ(tree.readLines("ScoreHistory.csv"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PutScoreHistoryRowTest,
+    ::testing::Values(
+        PutRowCase{"NoFileYet", {}, {"Demo,K1ABC,40,30,10,YES,YES,20"}},
+        PutRowCase{"Appended", {"Alpha,N/A,0,0,0,YES,NO,12"}, {"Alpha,N/A,0,0,0,YES,NO,12", "Demo,K1ABC,40,30,10,YES,YES,20"}},
+        PutRowCase{"ReplacedInPlace",
+                   {"Alpha,N/A,0,0,0,YES,NO,12", "demo,N/A,0,0,0,YES,NO,15", "Zulu,W1AW,9,5,4,YES,NO,20"},
+                   {"Alpha,N/A,0,0,0,YES,NO,12", "Demo,K1ABC,40,30,10,YES,YES,20", "Zulu,W1AW,9,5,4,YES,NO,20"}},
+        PutRowCase{"LaterRowsOfThePileupDropped",
+                   {"Demo,N/A,0,0,0,YES,NO,15", "Demo Gentle,N/A,0,0,0,YES,NO,15", "DEMO,X,1,1,0,NO,NO,20"},
+                   {"Demo,K1ABC,40,30,10,YES,YES,20", "Demo Gentle,N/A,0,0,0,YES,NO,15"}}));
+
+} // namespace
