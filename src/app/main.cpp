@@ -1,34 +1,14 @@
 #include "app/app_folders.h"
 #include "app/ui/main_window.h"
 #include "app/ui/styles.h"
+#include "common/audio/sdl_audio_device.h"
+#include "common/audio/sdl_audio_output.h"
 #include "common/audio_player.h"
 #include "common/clock.h"
 #include "common/ui/qt_document_opener.h"
 #include "common/ui/qt_message_boxes.h"
 
 #include <QApplication>
-
-namespace {
-
-// Plays nothing; stands in until the real player is wired in.
-class TNullAudioPlayer final : public IAudioPlayer
-{
-public:
-    bool open(const QString &, QString *) override { return true; }
-    bool isOpen() const override { return true; }
-    qint64 lengthMs() const override { return 300000; }
-    void setStartMs(qint64) override {}
-    void setEndMs(qint64) override {}
-    qint64 endMs() const override { return 0; }
-    void play() override {}
-    bool isPlaying() const override { return false; }
-    qint64 positionMs() const override { return 0; }
-    void stop() override {}
-    void rewind() override {}
-    void close() override {}
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,9 +19,10 @@ int main(int argc, char *argv[])
 
     TQtMessageBoxes messages;
     TSystemClock clock;
-    TNullAudioPlayer audio;
+    TSdlAudioDevice audioDevice;
+    const std::unique_ptr<IAudioPlayer> audio = makeSdlAudioPlayer(audioDevice);
     TQtDocumentOpener opener;
-    TfmMain window(messages, clock, audio, opener);
+    TfmMain window(messages, clock, *audio, opener);
     messages.setParent(&window);
     window.startUp(QCoreApplication::applicationDirPath(), defaultDataFolder());
     window.show();

@@ -8,10 +8,13 @@
 #include "app/user_settings.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "library/pileup_store.h"
+#include "scoring/log_scoring.h"
+#include "scoring/practice_history.h"
 #include "scoring/score_history.h"
 
 TMainController::TMainController(IMainView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio)
-    : m_view(view), m_messages(messages), m_loader(m_state, view, messages, clock),
+    : m_view(view), m_messages(messages), m_clock(clock), m_loader(m_state, view, messages, clock),
       m_run(m_state, view, messages, clock, audio)
 {
 }
@@ -56,9 +59,10 @@ void TMainController::Activate()
         m_state.activePileup.clear();
 }
 
-bool TMainController::Close()
+bool TMainController::Close(bool shutDown)
 {
-    m_run.Shutdown();
+    if (shutDown)
+        m_run.Shutdown();
     QString error;
     if (WriteSettings(m_state.folders, m_state.settings, m_state.activePileup, &error))
         return true;
@@ -90,7 +94,60 @@ void TMainController::OpenPaperLog(int index)
     const QString paperLog = joinPath(m_state.paperLogsFolder, name + QStringLiteral(".log"));
     const QString computerLog = joinPath(m_state.logsFolder, name + QStringLiteral(".log"));
     if (m_view.editPaperLog(name, paperLog, computerLog))
-        m_view.showActiveScoreboard(QString());
+        m_view.showActiveScoreboard(m_state.highlightName);
+}
+
+bool TMainController::StartInfrequentlyUsedPileup()
+{
+    const std::optional<QString> pick = ChooseInfrequentPileup(store(), m_state.folders.scoreHistoryFile,
+                                                               m_state.availablePileups, m_clock, m_messages);
+    // The pick re-read the available pileups: the start menu follows them.
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
+    return pick && m_loader.StartNamedPileup(*pick);
+}
+
+bool TMainController::BuildActiveScoreboard(TScoreboard *board)
+{
+    *board = TScoreboard();
+    board->caption = QStringLiteral("Scores for ") + m_state.activePileup;
+    board->logsFolder = m_state.logsFolder;
+    board->paperLogsFolder = m_state.paperLogsFolder;
+    QStringList lines;
+    QString error;
+    if (!ScoreLogsInFolder(m_state.logsFolder, m_state.validCallsFile, &lines, &error)) {
+        m_messages.showError(m_state.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
+        return false;
+    }
+    TPlayerScoreList scores;
+    BuildRankedScores(lines, m_state.paperLogNames, scores);
+    board->rows = ScoreboardRows(scores);
+    m_state.winnerSummary = FindWinnerSummary(m_state.folders.scoreHistoryFile, m_state.activePileup);
+    board->winnerSummary = m_state.winnerSummary;
+    return true;
+}
+
+bool TMainController::BuildPileupBoard(const QString &pileup, TScoreboard *board)
+{
+    return BuildPileupScoreboard(store(), m_state.folders.scoreHistoryFile, pileup, board, m_messages);
+}
+
+bool TMainController::SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows)
+{
+    if (!WriteScoreboardCsv(file, rows, m_messages))
+        return false;
+    m_state.settings.savedScoresFolder = folderOf(file);
+    return Close(false);
+}
+
+QString TMainController::ScoresFolderToOffer() const
+{
+    return folderExists(m_state.settings.savedScoresFolder) ? m_state.settings.savedScoresFolder
+                                                            : m_state.folders.defaultScoresFolder;
+}
+
+TPileupStore TMainController::store() const
+{
+    return TPileupStore(m_state.folders.programFolder, m_state.folders.dataFolder);
 }
 
 void TMainController::ChooseStyle(const QString &style)

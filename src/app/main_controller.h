@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/main_state.h"
+#include "library/pileup_store.h"
+#include "scoring/scoreboard.h"
 #include "run/pileup_loader.h"
 #include "run/run_controller.h"
 
@@ -30,8 +32,25 @@ public:
     void StartUp(const QString &programFolder, const QString &dataFolder);
     // The main window became active: starts the remembered pileup once.
     void Activate();
-    // The main window closes: the settings are written.
-    bool Close();
+    // The main window closes: a run still going keeps its log, the audio is
+    // closed and the settings are written. Without `shutDown` only the
+    // settings are written.
+    bool Close(bool shutDown = true);
+
+    // "Start an Infrequently Used Pileup": the least practised pileup.
+    bool StartInfrequentlyUsedPileup();
+
+    // The scoreboard of the active pileup (its logs against its valid calls,
+    // its paper logs marked) or of a named one; false when the logs cannot be
+    // scored, the reason shown.
+    bool BuildActiveScoreboard(TScoreboard *board);
+    bool BuildPileupBoard(const QString &pileup, TScoreboard *board);
+    // "Write to CSV": writes the rows and remembers the folder in the settings.
+    bool SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);
+    // Where the save dialog for a scoreboard starts.
+    QString ScoresFolderToOffer() const;
+
+    TPileupStore store() const;
 
     // "Reset User Options".
     void ResetUserOptions();
@@ -46,6 +65,7 @@ private:
     TMainState m_state;
     IMainView &m_view;
     IMessageBoxes &m_messages;
+    const IClock &m_clock;
     TPileupLoader m_loader;
     TRunController m_run;
 };

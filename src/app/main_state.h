@@ -29,6 +29,8 @@ struct TMainState
     TNameList computerLogNames = TNameList::sortedUnique();
     TNameList paperLogNames = TNameList::sortedUnique();
     QString winnerSummary;
+    // The run whose row the scoreboard colours: the last run that ended.
+    QString highlightName;
 
     // The run.
     QString runName;

@@ -298,7 +298,8 @@ void TRunController::EndRun()
     ResetEntryArea();
     if (computer)
         RefreshPileupMenu(m_state, m_view, TPileupMenu::PrepareReports);
-    m_view.showActiveScoreboard(m_state.runName);
+    m_state.highlightName = m_state.runName;
+    m_view.showActiveScoreboard(m_state.highlightName);
 
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);

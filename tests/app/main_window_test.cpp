@@ -2,6 +2,7 @@
 #include "common/file_system.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
+#include "scoring/ui/scores_table_window.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_clock.h"
 #include "support/fake_document_opener.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,25 @@ protected:
         QTest::keyClick(window.ebLoggedCall, Qt::Key_Return);
     }
 
+    // The rows of the next scoreboard shown, each "cells|yellow?"; the board
+    // is closed with "Write to CSV" when `writeCsv`.
+    void captureBoard(bool writeCsv = false)
+    {
+        board.clear();
+        whenModalShown<TfmScoresTable>([this, writeCsv](TfmScoresTable *table) {
+            boardCaption = table->windowTitle();
+            winner = table->pnWinner->text();
+            for (int i = 0; i < table->lvScores->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = table->lvScores->topLevelItem(i);
+                QStringList cells;
+                for (int c = 0; c < 6; ++c)
+                    cells << item->text(c);
+                board << cells.join(',') + (item->background(0).color() == QColor(255, 255, 0) ? "|yellow" : "");
+            }
+            writeCsv ? table->bnWriteCsv->click() : table->reject();
+        });
+    }
+
     void tickAfter(int seconds)
     {
         clock.set(window.controller().state().runStart.addSecs(seconds));
@@ -110,6 +131,10 @@ protected:
     FakeAudioPlayer audio;
     FakeDocumentOpener opener;
     TfmMain window;
+    QStringList board;
+    QString boardCaption;
+    QString winner;
+    QString savedFrom;
 };
 
 TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
@@ -165,8 +190,13 @@ TEST_F(MainWindowTest, LoadingFromEachStartCommand)
     EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Random");
     EXPECT_TRUE(window.controller().state().isRandomPileup);
 
-    window.controller().loader().StartPileupChecked("Demo Gentle");
+    window.controller().loader().StartPileupChecked("Rock & Roll");
+    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Rock & Roll");
+
+    // Neither was practised: the first by name is the least practised.
+    findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->trigger();
     EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Demo Gentle");
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(MainWindowTest, SignInRefusesNamesInUseInvalidAndEmpty)
@@ -214,8 +244,23 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     QTest::keyClick(window.ebLoggedCall, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
 
+    tree.writeLines("data/Demo Gentle/Logs/W1AW_2019-03-05-1300.log", {"Q1ABC", "W9XYZ", "JA1QRP"});
+    captureBoard(/*writeCsv=*/true);
+    window.chooseSaveFile = [this](QWidget *, const QString &start) {
+        savedFrom = start;
+        return tree.path("saved/board");
+    };
+    tree.makeFolder("saved");
     tickAfter(61);
     EXPECT_FALSE(window.tmRemainTime->isActive());
+    EXPECT_EQ(boardCaption, "Scores for Demo Gentle");
+    EXPECT_EQ(board, QStringList({"1,W1AW,2019-03-05-1300,3,16,Computer Log", "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow"}));
+    EXPECT_EQ(winner, "Statistics are not available for this pileup");
+    EXPECT_EQ(savedFrom, tree.path("data/QuorvexSavedScores"));
+    EXPECT_EQ(tree.readLines("saved/board"), QStringList({"Rank,Player,TimeStamp,CallsCopied,CharsInCalls,Logging Method",
+                                                          "1,W1AW,2019-03-05-1300,3,16,Computer Log",
+                                                          "2,K1ABC,2019-03-05-1407,2,10,Computer Log"}));
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(6), "SAVED_SCORES_DIR=" + tree.path("saved"));
     EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"NOPE", "Q1ABC", "W9XYZ"}));
     EXPECT_EQ(tree.readLines("data/Demo Gentle/TimedScores/TS_K1ABC_2019-03-05-1407.txt"),
               QStringList({"31,1,5", "31,2,10"}));
@@ -228,6 +273,11 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::MorseRace)), QStringList({"Demo Gentle", "-"}));
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ScoresTable)), QStringList({"Demo Gentle", "-"}));
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ViewReports)), QStringList({"Demo Gentle (disabled)", "-"}));
+
+    // The same board from the menu later keeps the finished run in yellow.
+    captureBoard();
+    findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
+    EXPECT_EQ(board.value(1), "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
 }
 
 TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
@@ -235,6 +285,7 @@ TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
     startUp();
     startPileup("Demo Gentle");
     signIn("w9xyz", /*paper=*/true);
+    captureBoard();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::OkCancel),
               QStringList({"Please write the following on your paper: Demo Gentle  W9XYZ_2019-03-05-1407"}));
     EXPECT_EQ(window.sbarPanel1->text(), "Logging to paper");
@@ -243,7 +294,9 @@ TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
     tickAfter(61);
     EXPECT_TRUE(tree.exists("data/Demo Gentle/PaperLogs/W9XYZ_2019-03-05-1407.log"));
     EXPECT_EQ(window.moInstruct->toPlainText(), "Type each call and press Enter.");
+    EXPECT_EQ(board, QStringList({"1,W9XYZ,2019-03-05-1407,0,0,Paper Log|yellow"}));
 
+    captureBoard();
     whenModalShown<TfmRevisePaperLog>([](TfmRevisePaperLog *log) {
         log->moCallEntry->setPlainText("q1abc\njA1qrp\n\nQ1ABC");
         log->bnSaveScoring->click();
@@ -255,6 +308,8 @@ TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
               QStringList({"q1abc", "jA1qrp", "", "Q1ABC"}));
     EXPECT_EQ(tree.readLines("data/Demo Gentle/PaperLogs/W9XYZ_2019-03-05-1407.log"),
               QStringList({"q1abc", "jA1qrp", "", "Q1ABC"}));
+    // Saved for scoring: the board shows the entered calls, once each.
+    EXPECT_EQ(board, QStringList({"1,W9XYZ,2019-03-05-1407,2,11,Paper Log|yellow"}));
 }
 
 TEST_F(MainWindowTest, CancellingTheOptionsLeavesTheWindowWaitingForAPlayer)

@@ -7,9 +7,11 @@
 #include "common/message_boxes.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
+#include "scoring/ui/scores_table_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -112,6 +114,19 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
 
     m_options = new TfmOptions(this);
     m_paperLog = new TfmRevisePaperLog(messages, this);
+    m_scoresTable = new TfmScoresTable(
+        messages,
+        [this](const TPaperLogRevision &log) {
+            return m_paperLog->run(log.logName, log.paperLogPath, log.computerLogPath);
+        },
+        this);
+    chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
+        QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                       : QString();
+    };
     buildMenus();
 }
 
@@ -201,7 +216,8 @@ void TfmMain::buildMenus()
     m_menuItems.insert(TMainMenuItem::StartRandomPileup,
                        file->addAction(QStringLiteral("Start a Random Existing Pileup"), this,
                                        [this] { m_controller.loader().StartRandomPileup(); }));
-    file->addAction(QStringLiteral("Start an Infrequently Used Pileup"), this, [this] { notAvailableYet(); });
+    file->addAction(QStringLiteral("Start an Infrequently Used Pileup"), this,
+                    [this] { m_controller.StartInfrequentlyUsedPileup(); });
     file->addSeparator();
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
@@ -278,6 +294,9 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         break;
     case TPileupMenu::PaperLogs:
         m_controller.OpenPaperLog(item.tag);
+        break;
+    case TPileupMenu::ScoresTable:
+        ShowPileupScoreboard(item.caption);
         break;
     default:
         notAvailableYet();
@@ -475,5 +494,23 @@ void TfmMain::applyStyle(const QString &style)
 
 void TfmMain::showActiveScoreboard(const QString &)
 {
-    notAvailableYet();
+    TScoreboard board;
+    if (m_controller.BuildActiveScoreboard(&board))
+        showBoard(board);
+}
+
+void TfmMain::ShowPileupScoreboard(const QString &pileup)
+{
+    TScoreboard board;
+    if (m_controller.BuildPileupBoard(pileup, &board))
+        showBoard(board);
+}
+
+void TfmMain::showBoard(const TScoreboard &board)
+{
+    if (!m_scoresTable->run(board, m_controller.state().highlightName))
+        return;
+    const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
+    if (!file.isEmpty())
+        m_controller.SaveScoreboardCsv(file, board.rows);
 }

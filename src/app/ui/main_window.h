@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMap>
 
+#include <functional>
+
 class IAudioPlayer;
 class IClock;
 class IDocumentOpener;
@@ -17,6 +19,8 @@ class QPlainTextEdit;
 class QTimer;
 class TfmOptions;
 class TfmRevisePaperLog;
+class TfmScoresTable;
+struct TScoreboard;
 
 // The main window: it shows the state and forwards every event to
 // TMainController.
@@ -37,6 +41,11 @@ public:
     QAction *menuItem(TMainMenuItem item) const { return m_menuItems.value(item); }
     TfmOptions *optionsDialog() const { return m_options; }
     TfmRevisePaperLog *paperLogWindow() const { return m_paperLog; }
+    TfmScoresTable *scoresTable() const { return m_scoresTable; }
+
+    // Asks for the file a scoreboard is written to; empty when cancelled.
+    // Tests replace it.
+    std::function<QString(QWidget *parent, const QString &startFolder)> chooseSaveFile;
 
     // IMainView
     void setPlayerCallEnabled(bool enabled) override;
@@ -75,6 +84,8 @@ public:
 
     void HideInstructions();
     void ShowInstructions();
+    // An item of "Show Scores Table".
+    void ShowPileupScoreboard(const QString &pileup);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,6 +98,7 @@ private:
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
     void onPileupItem(TPileupMenu menu, const TMenuItem &item);
     void notAvailableYet();
+    void showBoard(const TScoreboard &board);
     void centreOnScreen();
     void setWindowHeight(int height);
 
@@ -95,6 +107,7 @@ private:
     TMainController m_controller;
     TfmOptions *m_options;
     TfmRevisePaperLog *m_paperLog;
+    TfmScoresTable *m_scoresTable;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;

@@ -4,7 +4,11 @@
 #include "library/generator/generated_pileup.h"
 #include "library/generator/pileup_renderer.h"
 #include "morse_decoder.h"
+#include "library/onsite_summary.h"
+#include "library/pileup_store.h"
+#include "review/timed_score.h"
 #include "run/intro_seconds.h"
+#include "scoring/log_scoring.h"
 #include "scoring/score_history.h"
 #include "support/temp_tree.h"
 
@@ -42,73 +46,6 @@ TPileupSettings smallSettings()
     return settings;
 }
 
-// --- The on-site files, read back as the program reads them -----------------
-
-struct TReadBackRun
-{
-    QString fileName;
-    QString player;
-    qint64 calls = 0;
-    qint64 chars = 0;
-};
-
-// A timed-score file as the review tools read it: the call from the name,
-// the totals from the last line with characters.
-TReadBackRun readTimedScores(const QString &path)
-{
-    TReadBackRun run;
-    run.fileName = fileNameOf(path);
-    run.player = withoutExtension(run.fileName).split(u'_', Qt::SkipEmptyParts).value(1).toUpper();
-    TTextFile file;
-    EXPECT_TRUE(readTextFile(path, &file));
-    for (qsizetype i = file.lines.size() - 1; i >= 0; --i) {
-        const QStringList fields = file.lines[i].split(u',', Qt::SkipEmptyParts);
-        if (fields.size() < 3)
-            continue;
-        run.calls = fields[1].trimmed().toLongLong();
-        run.chars = fields[2].trimmed().toLongLong();
-        if (run.chars != 0)
-            break;
-    }
-    return run;
-}
-
-// A log scored as scoring does: distinct lines, trimmed, found among the
-// valid-call lines without regard to case.
-std::pair<qint64, qint64> scoreLog(const QString &logPath, const QString &validCallsPath)
-{
-    TTextFile log;
-    TTextFile valid;
-    EXPECT_TRUE(readTextFile(logPath, &log));
-    EXPECT_TRUE(readTextFile(validCallsPath, &valid));
-    QSet<QString> validUpper;
-    for (const QString &line : valid.lines)
-        validUpper.insert(line.toUpper());
-    QSet<QString> seen;
-    qint64 calls = 0;
-    qint64 chars = 0;
-    for (const QString &line : log.lines) {
-        if (seen.contains(line.toUpper()))
-            continue;
-        seen.insert(line.toUpper());
-        const QString trimmed = line.trimmed();
-        if (validUpper.contains(trimmed.toUpper())) {
-            ++calls;
-            chars += trimmed.size();
-        }
-    }
-    return {calls, chars};
-}
-
-QStringList timedScoreFiles(const QString &folder)
-{
-    QStringList files;
-    for (const QString &path : listFiles(folder)) {
-        if (path.toUpper().contains(".TXT") && path.toUpper().contains("TS_"))
-            files << path;
-    }
-    return files;
-}
 
 QString rowOf(const QString &scoreHistoryFile, const QString &name)
 {
@@ -224,31 +161,26 @@ TEST(GeneratedPileup, TheScoreHistoryRowIsWhatTheOnSiteFilesScoreTo)
     const TGeneratedPileup pileup = generate(smallSettings());
     writePileup(tree.root(), "Scored", pileup);
 
-    // Read the files back, as an import summarises them.
+    // Every simulated log scores, through the scoring logic, to what its
+    // timed-score file says.
+    TTimedScoreList runs;
+    ASSERT_TRUE(LoadTimedScores(tree.path("Scored/TimedScores"), runs, CompareByCallsThenChars));
+    ASSERT_GE(runs.count(), 7);
     const QString validCalls = tree.path("Scored/WavesAndChecks/Scored.txt");
-    const QStringList files = timedScoreFiles(tree.path("Scored/TimedScores"));
-    ASSERT_GE(files.size(), 7);
-    TReadBackRun winner;
-    qint64 sum = 0;
-    for (const QString &path : files) {
-        const TReadBackRun run = readTimedScores(path);
-        if (run.calls > winner.calls || (run.calls == winner.calls && run.chars > winner.chars) || winner.fileName.isEmpty())
-            winner = run;
-        sum += run.calls;
-        // The player's log scores the same as the timed scores say.
-        const QString log = tree.path("Scored/Logs/" + run.fileName.mid(3).replace(".txt", ".log"));
-        EXPECT_EQ(scoreLog(log, validCalls), std::make_pair(run.calls, run.chars)) << log.toStdString();
+    for (const TTimedScore *run : runs) {
+        const QString log = tree.path("Scored/Logs/" + run->GetCall() + "_" + run->GetTimeStamp() + ".log");
+        EXPECT_EQ(ScoreLog(log, validCalls), QString("%1_%2,%3,%4")
+                                                 .arg(run->GetCall(), run->GetTimeStamp())
+                                                 .arg(run->GetTotalCalls())
+                                                 .arg(run->GetTotalChars()));
     }
-    const qint64 average = (sum + files.size() - 1) / files.size();
-    const QString expected = QStringLiteral("Scored,%1,%2,%3,%4,YES,YES,15")
-                                 .arg(winner.player)
-                                 .arg(winner.calls)
-                                 .arg(average)
-                                 .arg(winner.calls - average);
-    const QString history = tree.path("ScoreHistory.csv");
-    EXPECT_EQ(rowOf(history, "Scored").toStdString(), expected.toStdString());
 
+    // The row written is the one an import of these files builds.
+    const QString history = tree.path("ScoreHistory.csv");
+    const TPileupStore store(tree.root(), tree.path("data/"));
+    EXPECT_EQ(rowOf(history, "Scored"), BuildOnSiteSummaryRow(store, "Scored", "15"));
     const THistory row(rowOf(history, "Scored"));
+    EXPECT_EQ(row.Winner, runs.at(0)->GetCall());
     EXPECT_TRUE(row.HasTestData);
     EXPECT_TRUE(row.HasTimedScores);
     EXPECT_EQ(IntroSeconds(history, "Scored"), 15);
