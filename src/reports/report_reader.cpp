@@ -136,6 +136,23 @@ QString CallsNotInLogText(int count)
     return QString::number(count) + QStringLiteral(" calls not in log");
 }
 
+bool LoadReportView(const QString &reportFile, TReportView *view, QString *error)
+{
+    TReportHeader header;
+    TReportDetails details;
+    const bool ok = ReadReportHeader(reportFile, &header, error) && ReadReportDetails(reportFile, &details, error);
+    if (!ok) {
+        header = TReportHeader();
+        details = TReportDetails();
+    }
+    view->headerGrid = ReportHeaderGrid(header);
+    view->callsInLog = details.callsInLog();
+    view->callsNotInLog = details.callsNotInLog();
+    view->callsInLogText = CallsInLogText(static_cast<int>(view->callsInLog.size()));
+    view->callsNotInLogText = CallsNotInLogText(static_cast<int>(view->callsNotInLog.size()));
+    return ok;
+}
+
 bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
                       TReportViewer *viewer, IMessageBoxes &messages)
 {

@@ -55,6 +55,22 @@ bool ReadReportDetails(const QString &reportFile, TReportDetails *details, QStri
 QString CallsInLogText(int count);
 QString CallsNotInLogText(int count);
 
+// Everything the viewer shows of one report.
+struct TReportView
+{
+    QList<QStringList> headerGrid; // ReportHeaderGrid
+    QStringList callsInLog;
+    QStringList callsNotInLog;
+    QString callsInLogText;    // CallsInLogText
+    QString callsNotInLogText; // CallsNotInLogText
+};
+
+// Reads a report for the viewer. A vanished report shows empty header values
+// and no calls; one that cannot be read gives false and the reason, and the
+// view is that of an empty report, so nothing of the report shown before
+// stays on screen.
+bool LoadReportView(const QString &reportFile, TReportView *view, QString *error = nullptr);
+
 // What the viewer opens with for one pileup.
 struct TReportViewer
 {

@@ -93,3 +93,13 @@ QList<bool> CheckMarks(TCheckRule rule, int rowCount)
     }
     return marks;
 }
+
+QList<TRankedRun> TickedRuns(const QList<TRankedRun> &runs, const QList<bool> &marks)
+{
+    QList<TRankedRun> ticked;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (marks.value(i))
+            ticked.append(runs.at(i));
+    }
+    return ticked;
+}

@@ -67,3 +67,7 @@ struct TCheckItem
     QString text;
     TCheckRule rule;
 };
+
+// The runs whose check mark is set, in the order of the list; a run without
+// a mark counts as unticked.
+QList<TRankedRun> TickedRuns(const QList<TRankedRun> &runs, const QList<bool> &marks);

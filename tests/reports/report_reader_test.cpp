@@ -126,6 +126,30 @@ TEST(ReportDetails, AWrittenReportReadsBack)
     EXPECT_EQ(header.playerScore, "2");
 }
 
+TEST(ReportView, HeaderCallsAndCountsOfOneReport)
+{
+    TempTree tree;
+    const QString file = tree.writeLines("RP_K1ABC_2019-03-05-1407.csv",
+                                         kHeader + QStringList({"Q2RS,YES", "A1BC,yes", "W9XYZ,NO", "K1ABC,NO"}));
+    TReportView view;
+    ASSERT_TRUE(LoadReportView(file, &view));
+    EXPECT_EQ(view.headerGrid.value(0), QStringList({"Player:  K1ABC", "Time stamp:  2019-03-05-1407",
+                                                     "Logging by:  Computer"}));
+    EXPECT_EQ(view.headerGrid.value(1).value(2), "Avg on-site score: 33");
+    EXPECT_EQ(view.callsInLog, QStringList({"Q2RS", "A1BC"}));
+    EXPECT_EQ(view.callsNotInLog, QStringList({"W9XYZ", "K1ABC"}));
+    EXPECT_EQ(view.callsInLogText, "2 calls in log");
+    EXPECT_EQ(view.callsNotInLogText, "2 calls not in log");
+
+    // A report that vanished after the list was made leaves nothing of the one before.
+    EXPECT_TRUE(LoadReportView(tree.path("RP_gone_2019-03-05-1407.csv"), &view));
+    EXPECT_EQ(view.headerGrid.value(0), QStringList({"Player: ", "Time stamp: ", "Logging by: "}));
+    EXPECT_TRUE(view.callsInLog.isEmpty());
+    EXPECT_TRUE(view.callsNotInLog.isEmpty());
+    EXPECT_EQ(view.callsInLogText, "0 calls in log");
+    EXPECT_EQ(view.callsNotInLogText, "0 calls not in log");
+}
+
 TEST(ReportViewer, OpensOnlyForAPileupWithRowAndReports)
 {
     PileupTree pileups;

@@ -29,6 +29,30 @@ TEST(CheckMarks, EachRuleOnEmptySingleAndLongerLists)
         EXPECT_EQ(CheckMarks(c.rule, c.rows), c.marks) << static_cast<int>(c.rule) << " " << c.rows;
 }
 
+TEST(TickedRuns, KeepsTheMarkedRunsInListOrder)
+{
+    const QList<TRankedRun> runs = {{"A", "2019-03-05-1407", true, 9, 0, 0},
+                                    {"B", "2019-03-05-1408", false, 7, 0, 0},
+                                    {"C", "2019-03-05-1409", true, 5, 0, 0}};
+    const struct
+    {
+        QList<bool> marks;
+        QStringList players;
+    } cases[] = {
+        {{true, false, true}, {"A", "C"}},
+        {{false, true, false}, {"B"}},
+        {{false, false, false}, {}},
+        {{true, true, true}, {"A", "B", "C"}},
+        {{false, true}, {"B"}}, // a run without a mark is not ticked
+    };
+    for (const auto &c : cases) {
+        QStringList players;
+        for (const TRankedRun &run : TickedRuns(runs, c.marks))
+            players.append(run.player);
+        EXPECT_EQ(players, c.players) << "case " << &c - cases;
+    }
+}
+
 class RankedRunsTest : public ::testing::Test
 {
 protected:
