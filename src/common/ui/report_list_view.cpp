@@ -6,8 +6,10 @@
 
 namespace {
 
-// Room beside the text of a cell, so neighbouring columns never touch.
-constexpr int CellPadding = 12;
+// Room on either side of the text of a cell and of a title, so that a number
+// never touches the grid line beside it.
+constexpr int TextMargin = 5;
+constexpr int CellPadding = 2 * TextMargin + 2;
 
 } // namespace
 
@@ -28,9 +30,13 @@ TReportListView::TReportListView(const QString &objectName, const QStringList &t
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(false);
+    // The last column takes up what the window has to spare, so the titles run to its edge.
+    horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setMinimumSectionSize(30);
+    setStyleSheet(QStringLiteral("QTableView::item { padding-left: %1px; padding-right: %1px; }"
+                                 "QHeaderView::section { padding-left: %1px; padding-right: %1px; }")
+                      .arg(TextMargin));
 }
 
 void TReportListView::setHint(const QString &hint)
@@ -105,6 +111,11 @@ int TReportListView::contentWidth() const
     for (int column = 0; column < columnCount(); ++column)
         width += columnWidth(column);
     return width;
+}
+
+int TReportListView::heightForRows(int rows) const
+{
+    return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
 }
 
 void TReportListView::keyReleaseEvent(QKeyEvent *event)

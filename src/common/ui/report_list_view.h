@@ -36,6 +36,8 @@ public:
     void setChecks(const QList<bool> &checks);
     // The width the list needs to show every column without scrolling sideways.
     int contentWidth() const;
+    // The height that shows the titles and `rows` rows.
+    int heightForRows(int rows) const;
 
 Q_SIGNALS:
     // A key let go (not an auto-repeat) while the list has the focus.

@@ -13,7 +13,9 @@
 namespace {
 
 const QString StartHint = QStringLiteral("Select a pileup and press F1 to start the selected pileup.");
-constexpr int VisibleRows = 14;
+// The window grows with the number of pileups, within these bounds; beyond them the list scrolls.
+constexpr int FewestRows = 6;
+constexpr int MostRows = 20;
 
 struct TColumnBounds
 {
@@ -117,8 +119,7 @@ void TfmPracticeHistory::fitToList()
         sbarPracticeHistory->fontMetrics().horizontalAdvance(sbarPracticeHistory->currentMessage()) + 24;
     const int width = std::min(std::max(lvPracticeHistorys->contentWidth(), notesWidth),
                                screen()->availableGeometry().width() - 40);
-    const int height = lvPracticeHistorys->horizontalHeader()->sizeHint().height()
-        + lvPracticeHistorys->verticalHeader()->defaultSectionSize() * VisibleRows
-        + 2 * lvPracticeHistorys->frameWidth() + sbarPracticeHistory->sizeHint().height();
+    const int rows = std::clamp(lvPracticeHistorys->rowCount() + 1, FewestRows, MostRows);
+    const int height = lvPracticeHistorys->heightForRows(rows) + sbarPracticeHistory->sizeHint().height();
     setFixedSize(width, height);
 }

@@ -13,7 +13,9 @@
 namespace {
 
 const QString StartHint = QStringLiteral("Select a pileup and press F1 to start the selected pileup.");
-constexpr int VisibleRows = 16;
+// The window grows with the history, within these bounds; beyond them the list scrolls.
+constexpr int FewestRows = 8;
+constexpr int MostRows = 20;
 
 } // namespace
 
@@ -103,8 +105,9 @@ void TfmScoreHistory::lvScoresKeyUp(int key)
 // Wide enough for every column and the notes, no wider than the screen.
 void TfmScoreHistory::fitToList()
 {
-    const int rowsHeight = lvScores->verticalHeader()->defaultSectionSize() * VisibleRows;
+    const int rows = std::clamp(lvScores->rowCount() + 1, FewestRows, MostRows);
     const int notesWidth = sbarNotes->fontMetrics().horizontalAdvance(sbarNotes->currentMessage()) + 24;
-    resize(std::min(std::max(lvScores->contentWidth(), notesWidth), screen()->availableGeometry().width() - 40), lvScores->horizontalHeader()->sizeHint().height() + rowsHeight + 2 * lvScores->frameWidth()
-                      + sbarNotes->sizeHint().height());
+    const int width = std::max(lvScores->contentWidth(), notesWidth);
+    resize(std::min(width, screen()->availableGeometry().width() - 40),
+           lvScores->heightForRows(rows) + sbarNotes->sizeHint().height());
 }
