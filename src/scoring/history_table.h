@@ -37,5 +37,5 @@ bool LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history, IM
 bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages);
 
 // The lookup page of the first row whose winner is `winner` (letter case
-// ignored); empty when there is none.
+// ignored); empty when there is none or that row has no winner ("N/A").
 QString WinnerLookupAddress(const THistoryList &history, const QString &winner);

@@ -4,6 +4,8 @@
 #include "common/text_file.h"
 #include "common/text_tokens.h"
 
+#include <QUrl>
+
 #include <algorithm>
 
 namespace {
@@ -35,7 +37,10 @@ THistory::THistory(const QString &line)
         return;
     Event = fields.at(0);
     Winner = fields.at(1);
-    LookupAddress = callLookupAddress() + Winner;
+    // A row without a winner has nothing to look up; a winner is one path
+    // segment of the page's address, whatever characters the file gave it.
+    if (!Winner.isEmpty() && Winner != NoWinner)
+        LookupAddress = callLookupAddress() + QString::fromLatin1(QUrl::toPercentEncoding(Winner));
     TopScore = unsignedField(fields.at(2));
     AverageScore = unsignedField(fields.at(3));
     TopMinusAverage = unsignedField(fields.at(4));
@@ -45,7 +50,7 @@ THistory::THistory(const QString &line)
 
 QString THistory::WinnerSentence() const
 {
-    if (Winner == QStringLiteral("N/A"))
+    if (Winner == NoWinner)
         return QStringLiteral("Statistics are not available for this pileup");
     return Winner + QStringLiteral(" with a score of ") + QString::number(TopScore)
         + QStringLiteral(" was the on-site winner. The average score was ") + QString::number(AverageScore)

@@ -13,11 +13,16 @@
 // first seven fields make the row. A line with fewer gives an empty row.
 struct THistory
 {
+    // The winner of a pileup that had no on-site competition (exactly so: a
+    // lower-case "n/a" is taken for a call sign).
+    static inline const QString NoWinner = QStringLiteral("N/A");
+
+
     explicit THistory(const QString &line);
 
     QString Event;
     QString Winner;
-    QString LookupAddress;
+    QString LookupAddress; // the winner's page of the call-sign lookup; empty without a winner
     quint32 TopScore = 0;
     quint32 AverageScore = 0;
     quint32 TopMinusAverage = 0;

@@ -108,6 +108,8 @@ TEST(HistoryTable, LookupUsesTheFirstRowOfTheWinner)
     fill(history);
     EXPECT_EQ(WinnerLookupAddress(history, "K2XYZ"), callLookupAddress() + "k2xyz");
     EXPECT_TRUE(WinnerLookupAddress(history, "N0NE").isEmpty());
+    // A pileup without an on-site winner has no page to open.
+    EXPECT_TRUE(WinnerLookupAddress(history, "N/A").isEmpty());
 }
 
 } // namespace

@@ -41,6 +41,27 @@ TEST(History, ImportedRowAndItsSentence)
     EXPECT_TRUE(row.HasWinner("K1ABC"));
 }
 
+TEST(History, LookupAddressIsTheWinnersOwnPage)
+{
+    const struct
+    {
+        const char *line;
+        const char *page; // empty: nothing to look up
+    } cases[] = {
+        {"Alpha,K1ABC,40,30,10,YES,NO,12", "K1ABC"},
+        {"Alpha,N/A,0,0,0,YES,NO,12", ""},
+        {"Alpha,n/a,5,3,2,YES,NO,12", "n%2Fa"},
+        // Characters that would leave the page's path stay inside the call sign.
+        {"Alpha,K1ABC/P,40,30,10,YES,NO,12", "K1ABC%2FP"},
+        {"Alpha,W1AW?x=1#top,40,30,10,YES,NO,12", "W1AW%3Fx%3D1%23top"},
+        {"Alpha,K1ABC,40,30,10,YES", ""},
+    };
+    for (const auto &c : cases) {
+        const QString page = QString::fromLatin1(c.page);
+        EXPECT_EQ(THistory(c.line).LookupAddress, page.isEmpty() ? QString() : callLookupAddress() + page) << c.line;
+    }
+}
+
 TEST(History, LowerCaseNaIsAWinnerName)
 {
     EXPECT_EQ(THistory("Alpha,n/a,5,3,2,YES,NO,12").WinnerSentence(),

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QTableWidget>
+
+// A list in report style as the history and clearing windows show their
+// tables: read-only rows, grid lines, whole-row selection, clickable column
+// titles, and columns that are right-aligned or sized within bounds. The
+// windows put the rows the logic gives on screen; nothing here sorts.
+class TReportListView : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    TReportListView(const QString &objectName, const QStringList &titles, QWidget *parent = nullptr);
+
+    // Shows the hint when the pointer rests on the list.
+    void setHint(const QString &hint);
+    // Numbers stand right-aligned, under a right-aligned title.
+    void setRightAligned(const QList<int> &columns);
+    // Bounds of a column's width when the columns are sized to their contents.
+    void setColumnBounds(int column, int minWidth, int maxWidth);
+    // First cell of every row gets a check box (unchecked unless told).
+    void setCheckable(bool checkable) { m_checkable = checkable; }
+
+    // Replaces the rows and sizes every column to its title and contents.
+    void setRows(const QList<QStringList> &rows, const QList<bool> &checks = {});
+
+    // The one selected row; -1 when none is (or when several are).
+    int selectedRow() const;
+    QList<bool> checks() const;
+    // Sets the check boxes in place; the selection stays.
+    void setChecks(const QList<bool> &checks);
+    // The width the list needs to show every column without scrolling sideways.
+    int contentWidth() const;
+    // The height that shows the titles and `rows` rows.
+    int heightForRows(int rows) const;
+
+Q_SIGNALS:
+    // A key let go (not an auto-repeat) while the list has the focus.
+    void keyReleased(int key);
+
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    void fitColumns();
+
+    QList<int> m_rightAligned;
+    QHash<int, QPair<int, int>> m_bounds;
+    bool m_checkable = false;
+};
