@@ -207,6 +207,7 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
     audio.calls.clear();
     whileShown([](TfmReviewSegments &w) {
         EXPECT_EQ(w.cbOffset->currentText(), "0");
+        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 0, columnOf(0)), White); // nothing chosen yet
         w.close();
     });
     EXPECT_TRUE(audio.calls.isEmpty());
