@@ -100,6 +100,15 @@ bool TSegmentPlayback::reachedEnd() const
     return m_player->positionMs() >= end;
 }
 
+void TSegmentPlayback::clearChoice()
+{
+    m_selectedColumn = 0;
+    m_leadInColumn = -1;
+    m_leadInColour = TColumnColour::White;
+    m_leadInTicks = 0;
+    m_leadInRepainted = false;
+}
+
 void TSegmentPlayback::close()
 {
     m_timerEnabled = false;

@@ -56,6 +56,10 @@ public:
     // The window became active: nothing it shows is playing on its account.
     void activate() { m_segmentPlaying = false; }
 
+    // A new table is shown: no segment of it has been chosen, so no column may
+    // still say that one plays. Audio already playing is left alone.
+    void clearChoice();
+
     // A header click. True when a segment was chosen (the table is repainted
     // and the segment plays); false for the other headers, which change nothing.
     bool chooseColumn(int column, int offset);

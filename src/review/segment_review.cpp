@@ -9,6 +9,7 @@ bool TSegmentReview::open(const TPileupStore &store, const QString &pileup, QStr
     m_pileupName = pileup;
     m_playback.setAudioFile(FindAudioFile(store.wavesAndChecksFolder(pileup)));
     m_table.clear();
+    m_playback.clearChoice();
     const QString onSite = store.onSiteTimedScoresFolder(pileup);
     return LoadTimedScores(onSite, m_onSiteByCalls, CompareByCallsThenChars, error)
            && LoadTimedScores(onSite, m_onSiteByCall, CompareByCall, error)

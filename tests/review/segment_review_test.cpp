@@ -50,6 +50,31 @@ TEST_F(SegmentReviewTest, OpeningLoadsTheListsFindsTheAudioAndBuildsTheTable)
     EXPECT_EQ(player.calls.first(), "open " + review.audioFileName());
 }
 
+TEST_F(SegmentReviewTest, AReopenedReviewShowsNoEarlierChoice)
+{
+    for (const char *call : {"A", "B", "C", "D", "E"})
+        onSite(call, {"30,1,5"});
+    tree.writeLines("data/Beta/TimedScores/TS_N0CALL_2019-01-05-1200.txt", {"50,2,8"});
+    tree.writeBytes("program/Beta/WavesAndChecks/beta.mp3", "ID3");
+    ASSERT_TRUE(review.open(store, "Beta"));
+    QList<TColumnColour> fresh;
+    for (int column = 0; column < SegmentTableColumns; ++column)
+        fresh.append(review.playback().columnColour(column));
+
+    // Closed during the lead-in of "60": red and yellow columns are left behind.
+    ASSERT_TRUE(review.playback().chooseColumn(5, 5));
+    review.playback().close();
+    ASSERT_EQ(review.playback().columnColour(4), TColumnColour::Red);
+
+    ASSERT_TRUE(review.open(store, "Beta"));
+    QList<TColumnColour> reopened;
+    for (int column = 0; column < SegmentTableColumns; ++column)
+        reopened.append(review.playback().columnColour(column));
+    EXPECT_EQ(reopened, fresh);
+    EXPECT_EQ(review.playback().selectedColumn(), 0);
+    EXPECT_EQ(review.playback().leadInColumn(), -1);
+}
+
 TEST_F(SegmentReviewTest, AReopenedReviewWithoutEnoughPlayersHasNoTable)
 {
     for (const char *call : {"A", "B", "C", "D", "E"})

@@ -1,0 +1,224 @@
+#include "segment_review_window.h"
+
+#include "common/message_boxes.h"
+#include "review/segment_playback.h"
+#include "review/segment_table.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ClientWidth = 984;
+constexpr int ClientHeight = 222;
+constexpr int TableHeight = 153;
+constexpr int StatusBarHeight = 22;
+constexpr int CallColumnMin = 50;
+constexpr int CallColumnMax = 150;
+
+QBrush backgroundOf(TColumnColour colour)
+{
+    switch (colour) {
+    case TColumnColour::Red:
+        return QBrush(QColor(0xFF, 0x00, 0x00));
+    case TColumnColour::Yellow:
+        return QBrush(QColor(0xFF, 0xFF, 0x00));
+    case TColumnColour::White:
+        return QBrush(QColor(0xFF, 0xFF, 0xFF));
+    case TColumnColour::ListBackground:
+        break;
+    }
+    return QBrush();
+}
+
+} // namespace
+
+TfmReviewSegments::TfmReviewSegments(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent)
+    : QDialog(parent), m_messages(messages), m_review(&audio, &messages)
+{
+    setObjectName(QStringLiteral("fmReviewSegments"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    buildTable();
+    buildOffsetControls();
+    buildStatusBar();
+
+    tmPrevSegmentTimer = new QTimer(this);
+    tmPrevSegmentTimer->setObjectName(QStringLiteral("tmPrevSegmentTimer"));
+    tmPrevSegmentTimer->setInterval(TSegmentPlayback::TimerIntervalMs);
+    connect(tmPrevSegmentTimer, &QTimer::timeout, this, &TfmReviewSegments::tmPrevSegmentTimerTimer);
+}
+
+void TfmReviewSegments::buildTable()
+{
+    lvReviewSegments = new QTableWidget(0, SegmentTableColumns, this);
+    lvReviewSegments->setObjectName(QStringLiteral("lvReviewSegments"));
+    lvReviewSegments->setGeometry(0, 0, ClientWidth, TableHeight);
+    QFont bold = lvReviewSegments->font();
+    bold.setBold(true);
+    lvReviewSegments->setFont(bold);
+    lvReviewSegments->horizontalHeader()->setFont(bold);
+    lvReviewSegments->setHorizontalHeaderLabels(SegmentTableHeaders());
+    lvReviewSegments->verticalHeader()->hide();
+    lvReviewSegments->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A selected row's highlight would hide the colours that say what plays.
+    lvReviewSegments->setSelectionMode(QAbstractItemView::NoSelection);
+    lvReviewSegments->setFocusPolicy(Qt::NoFocus);
+    lvReviewSegments->setShowGrid(true);
+    lvReviewSegments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lvReviewSegments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView *header = lvReviewSegments->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView *rows = lvReviewSegments->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    const int rowsHeight = TableHeight - 2 * lvReviewSegments->frameWidth() - header->sizeHint().height();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(rowsHeight / SegmentTableRows);
+    connect(header, &QHeaderView::sectionClicked, this, &TfmReviewSegments::lvReviewSegmentsColumnClick);
+}
+
+void TfmReviewSegments::buildOffsetControls()
+{
+    const int rowTop = TableHeight + 8;
+    Label1 = new QLabel(SegmentReviewTexts::OffsetLabel, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->adjustSize();
+    cbOffset = new QComboBox(this);
+    cbOffset->setObjectName(QStringLiteral("cbOffset"));
+    cbOffset->addItems(TSegmentPlayback::OffsetItems());
+    cbOffset->setCurrentIndex(TSegmentPlayback::InitialOffset);
+    const int rowHeight = std::max(cbOffset->sizeHint().height(), Label1->height());
+    Label1->move(8, rowTop + (rowHeight - Label1->height()) / 2);
+    cbOffset->setGeometry(Label1->geometry().right() + 10, rowTop, 56, rowHeight);
+}
+
+void TfmReviewSegments::buildStatusBar()
+{
+    sbarNote = new QStatusBar(this);
+    sbarNote->setObjectName(QStringLiteral("sbarNote"));
+    sbarNote->setSizeGripEnabled(false);
+    sbarNote->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    sbarNotePanel = new QLabel(SegmentReviewTexts::Note, sbarNote);
+    sbarNote->addWidget(sbarNotePanel, 1);
+}
+
+void TfmReviewSegments::run(const TPileupStore &store, const QString &pileup)
+{
+    QString error;
+    const bool opened = m_review.open(store, pileup, &error);
+    fillTable();
+    if (!opened) {
+        m_messages.showError(error);
+        return;
+    }
+    formActivate();
+    exec();
+}
+
+int TfmReviewSegments::offset() const
+{
+    return cbOffset->currentText().toInt();
+}
+
+void TfmReviewSegments::formActivate()
+{
+    setWindowTitle(m_review.windowCaption());
+    cbOffset->setCurrentIndex(TSegmentPlayback::InitialOffset);
+    m_review.playback().activate();
+}
+
+void TfmReviewSegments::fillTable()
+{
+    const QList<QStringList> &rows = m_review.table().rows();
+    lvReviewSegments->clearContents();
+    lvReviewSegments->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList &cells = rows.at(row);
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            if (column >= SegmentTableFirstSegmentColumn)
+                item->setTextAlignment(Qt::AlignCenter);
+            lvReviewSegments->setItem(row, column, item);
+        }
+    }
+    sizeColumns();
+    paintColumns();
+}
+
+void TfmReviewSegments::sizeColumns()
+{
+    lvReviewSegments->resizeColumnToContents(0);
+    lvReviewSegments->setColumnWidth(
+        0, std::clamp(lvReviewSegments->columnWidth(0) + 8, CallColumnMin, CallColumnMax));
+    lvReviewSegments->resizeColumnToContents(1);
+    lvReviewSegments->setColumnWidth(1, lvReviewSegments->columnWidth(1) + 8);
+    // The segment columns and "Avg" share what is left, so the table never scrolls.
+    const int free = ClientWidth - 2 * lvReviewSegments->frameWidth() - lvReviewSegments->columnWidth(0)
+                     - lvReviewSegments->columnWidth(1);
+    const int shared = SegmentTableColumns - SegmentTableFirstSegmentColumn;
+    for (int i = 0; i < shared; ++i) {
+        const int width = free / shared + (i < free % shared ? 1 : 0);
+        lvReviewSegments->setColumnWidth(SegmentTableFirstSegmentColumn + i, width);
+    }
+}
+
+void TfmReviewSegments::paintColumns()
+{
+    const TSegmentPlayback &playback = m_review.playback();
+    for (int column = 1; column < lvReviewSegments->columnCount(); ++column) {
+        const QBrush background = backgroundOf(playback.columnColour(column));
+        // Painted cells are light whatever the style, so their text is dark.
+        const QBrush text = background.style() == Qt::NoBrush ? QBrush() : QBrush(Qt::black);
+        for (int row = 0; row < lvReviewSegments->rowCount(); ++row) {
+            if (QTableWidgetItem *item = lvReviewSegments->item(row, column)) {
+                item->setBackground(background);
+                item->setForeground(text);
+            }
+        }
+    }
+}
+
+void TfmReviewSegments::lvReviewSegmentsColumnClick(int column)
+{
+    if (!m_review.playback().chooseColumn(column, offset()))
+        return;
+    paintColumns();
+    // Restarted, so the lead-in is counted from this choice.
+    if (m_review.playback().timerEnabled())
+        tmPrevSegmentTimer->start();
+}
+
+void TfmReviewSegments::tmPrevSegmentTimerTimer()
+{
+    if (m_review.playback().tick(offset()))
+        paintColumns();
+    if (!m_review.playback().timerEnabled())
+        tmPrevSegmentTimer->stop();
+}
+
+void TfmReviewSegments::done(int result)
+{
+    tmPrevSegmentTimer->stop();
+    m_review.playback().close();
+    QDialog::done(result);
+}
+
+void TfmReviewSegments::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    reject();
+}

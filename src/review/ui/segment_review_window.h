@@ -1,0 +1,67 @@
+#pragma once
+
+#include "review/segment_review.h"
+
+#include <QDialog>
+
+class IAudioPlayer;
+class IMessageBoxes;
+class QComboBox;
+class QLabel;
+class QStatusBar;
+class QTableWidget;
+class QTimer;
+class TPileupStore;
+
+// The segment review window: the segment table of a pileup, and a click on a
+// segment's header replays that segment. It shows what TSegmentReview gives
+// and forwards header clicks and timer ticks to it. Created once; each run()
+// reloads the table for a pileup.
+class TfmReviewSegments : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfmReviewSegments(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent = nullptr);
+
+    // Loads the pileup's timed scores, builds the table and shows the window
+    // modally; returns when it is closed. When the table cannot be built the
+    // reason is shown instead of the window.
+    void run(const TPileupStore &store, const QString &pileup);
+
+    TSegmentReview &review() { return m_review; }
+
+    // The lead-in chosen in cbOffset, in seconds.
+    int offset() const;
+
+    // Named as the window's controls, for the window's own wiring and for tests.
+    QTableWidget *lvReviewSegments;
+    QComboBox *cbOffset;
+    QLabel *Label1;
+    QStatusBar *sbarNote;
+    QLabel *sbarNotePanel;
+    QTimer *tmPrevSegmentTimer;
+
+    // Closing by any road (Esc, the title bar) stops what this window plays.
+    void done(int result) override;
+
+public Q_SLOTS:
+    // Public so that a test can drive them without waiting or clicking.
+    void tmPrevSegmentTimerTimer();
+    void lvReviewSegmentsColumnClick(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildTable();
+    void buildOffsetControls();
+    void buildStatusBar();
+    void formActivate();
+    void fillTable();
+    void sizeColumns();
+    void paintColumns();
+
+    IMessageBoxes &m_messages;
+    TSegmentReview m_review;
+};
