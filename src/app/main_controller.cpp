@@ -139,6 +139,23 @@ bool TMainController::SaveScoreboardCsv(const QString &file, const QList<TScoreb
     return Close(false);
 }
 
+void TMainController::RememberReportsFolder(const QString &folder)
+{
+    m_state.settings.savedReportsFolder = folder;
+    Close(false);
+}
+
+void TMainController::LogsCleared()
+{
+    if (!m_state.activePileup.isEmpty() && !m_state.runInProgress) {
+        RefreshComputerLogNames(m_state.logsFolder, m_state.computerLogNames);
+        RefreshPaperLogNames(m_state.paperLogsFolder, m_state.paperLogNames);
+        RefreshPileupMenu(m_state, m_view, TPileupMenu::PaperLogs);
+        m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_state.HasLogs());
+    }
+    RebuildPileupMenus(m_state, m_view);
+}
+
 QString TMainController::ScoresFolderToOffer() const
 {
     return folderExists(m_state.settings.savedScoresFolder) ? m_state.settings.savedScoresFolder

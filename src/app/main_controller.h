@@ -47,6 +47,11 @@ public:
     bool BuildPileupBoard(const QString &pileup, TScoreboard *board);
     // "Write to CSV": writes the rows and remembers the folder in the settings.
     bool SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);
+    // The report viewer closed: its folder is remembered in the settings.
+    void RememberReportsFolder(const QString &folder);
+    // Runs were removed: the active pileup's log lists and the menus follow.
+    void LogsCleared();
+
     // Where the save dialog for a scoreboard starts.
     QString ScoresFolderToOffer() const;
 

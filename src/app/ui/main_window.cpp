@@ -1,12 +1,20 @@
 #include "main_window.h"
 
 #include "app/instructions.h"
+#include "app/main_menus.h"
 #include "app/ui/styles.h"
 #include "common/date_time.h"
 #include "common/document_opener.h"
 #include "common/message_boxes.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
+#include "library/ui/clear_logs_dialog.h"
+#include "reports/ui/prepare_report_window.h"
+#include "reports/ui/view_reports_window.h"
+#include "review/ui/morse_race_window.h"
+#include "review/ui/segment_review_window.h"
+#include "scoring/ui/practice_history_window.h"
+#include "scoring/ui/score_history_window.h"
 #include "scoring/ui/scores_table_window.h"
 
 #include <QApplication>
@@ -120,6 +128,13 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
             return m_paperLog->run(log.logName, log.paperLogPath, log.computerLogPath);
         },
         this);
+    m_scoreHistory = new TfmScoreHistory(messages, opener, this);
+    m_practiceHistory = new TfmPracticeHistory(messages, clock, this);
+    m_clearLogs = new TfmClearLogs(messages, this);
+    m_prepareReport = new TfmPrepareReport(messages, this);
+    m_viewReports = new TfmViewReports(messages, this);
+    m_morseRace = new TfmMorseRace(audio, messages, this);
+    m_reviewSegments = new TfmReviewSegments(audio, messages, this);
     chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
         QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -244,7 +259,7 @@ void TfmMain::buildMenus()
     m_menuItems.insert(TMainMenuItem::ShowScoresTable,
                        addPileupMenu(scores, QStringLiteral("Show Scores Table"), TPileupMenu::ScoresTable)->menuAction());
     scores->addSeparator();
-    scores->addAction(QStringLiteral("Show Score History"), this, [this] { notAvailableYet(); });
+    scores->addAction(QStringLiteral("Show Score History"), this, &TfmMain::ShowScoreHistory);
 
     QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
     addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
@@ -253,7 +268,7 @@ void TfmMain::buildMenus()
     addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
     addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
     review->addSeparator();
-    review->addAction(QStringLiteral("Practice History"), this, [this] { notAvailableYet(); });
+    review->addAction(QStringLiteral("Practice History"), this, &TfmMain::ShowPracticeHistory);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("Setup and Use Notes"), this,
@@ -298,8 +313,20 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
     case TPileupMenu::ScoresTable:
         ShowPileupScoreboard(item.caption);
         break;
-    default:
-        notAvailableYet();
+    case TPileupMenu::MorseRace:
+        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, item.caption);
+        break;
+    case TPileupMenu::ReviewSegments:
+        m_reviewSegments->run(m_controller.store(), item.caption);
+        break;
+    case TPileupMenu::PrepareReports:
+        PreparePileupReports(item.caption);
+        break;
+    case TPileupMenu::ViewReports:
+        ViewPileupReports(item.caption);
+        break;
+    case TPileupMenu::ClearLogs:
+        OpenClearLogs(item.caption);
         break;
     }
 }
@@ -504,6 +531,43 @@ void TfmMain::ShowPileupScoreboard(const QString &pileup)
     TScoreboard board;
     if (m_controller.BuildPileupBoard(pileup, &board))
         showBoard(board);
+}
+
+void TfmMain::ShowScoreHistory()
+{
+    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.state().folders.scoreHistoryFile))
+        m_controller.loader().StartPileupChecked(*pileup);
+}
+
+void TfmMain::ShowPracticeHistory()
+{
+    TMainState &state = m_controller.state();
+    const std::optional<QString> pileup =
+        m_practiceHistory->run(m_controller.store(), state.folders.scoreHistoryFile, state.availablePileups);
+    // The figures re-read the available pileups: the start menu follows them.
+    RefreshPileupMenu(state, *this, TPileupMenu::StartPileup);
+    if (pileup)
+        m_controller.loader().StartPileupChecked(*pileup);
+}
+
+void TfmMain::PreparePileupReports(const QString &pileup)
+{
+    if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
+        ViewPileupReports(pileup);
+}
+
+void TfmMain::ViewPileupReports(const QString &pileup)
+{
+    const TMainState &state = m_controller.state();
+    m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
+                       state.folders.defaultReportsFolder);
+    m_controller.RememberReportsFolder(m_viewReports->saveFolder());
+}
+
+void TfmMain::OpenClearLogs(const QString &pileup)
+{
+    m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
+    m_controller.LogsCleared();
 }
 
 void TfmMain::showBoard(const TScoreboard &board)

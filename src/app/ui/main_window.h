@@ -19,7 +19,14 @@ class QPlainTextEdit;
 class QTimer;
 class TfmOptions;
 class TfmRevisePaperLog;
+class TfmClearLogs;
+class TfmMorseRace;
+class TfmPracticeHistory;
+class TfmPrepareReport;
+class TfmReviewSegments;
+class TfmScoreHistory;
 class TfmScoresTable;
+class TfmViewReports;
 struct TScoreboard;
 
 // The main window: it shows the state and forwards every event to
@@ -42,6 +49,7 @@ public:
     TfmOptions *optionsDialog() const { return m_options; }
     TfmRevisePaperLog *paperLogWindow() const { return m_paperLog; }
     TfmScoresTable *scoresTable() const { return m_scoresTable; }
+    TfmViewReports *viewReports() const { return m_viewReports; }
 
     // Asks for the file a scoreboard is written to; empty when cancelled.
     // Tests replace it.
@@ -86,6 +94,14 @@ public:
     void ShowInstructions();
     // An item of "Show Scores Table".
     void ShowPileupScoreboard(const QString &pileup);
+    // "Show Score History" and "Practice History": a pileup picked there is started.
+    void ShowScoreHistory();
+    void ShowPracticeHistory();
+    // Items of "Prepare Reports" and "View Reports".
+    void PreparePileupReports(const QString &pileup);
+    void ViewPileupReports(const QString &pileup);
+    // An item of "Clear Selected Pileup Logs".
+    void OpenClearLogs(const QString &pileup);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +124,13 @@ private:
     TfmOptions *m_options;
     TfmRevisePaperLog *m_paperLog;
     TfmScoresTable *m_scoresTable;
+    TfmScoreHistory *m_scoreHistory;
+    TfmPracticeHistory *m_practiceHistory;
+    TfmClearLogs *m_clearLogs;
+    TfmPrepareReport *m_prepareReport;
+    TfmViewReports *m_viewReports;
+    TfmMorseRace *m_morseRace;
+    TfmReviewSegments *m_reviewSegments;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;
