@@ -304,6 +304,7 @@ void TRunController::EndRun()
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);
     m_view.showPrompt(Prompts::RunOver);
+    m_view.setStatusText(1, QStringLiteral("Logging to "));
     m_audio.stop();
     m_audio.rewind();
     setStartMenus(true);

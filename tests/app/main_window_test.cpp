@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 #include "common/file_system.h"
+#include "common/ui/elided_label.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
 #include "scoring/ui/scores_table_window.h"
@@ -20,7 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include "common/ui/report_list_view.h"
 
 #include <gtest/gtest.h>
 
@@ -108,12 +109,12 @@ protected:
         whenModalShown<TfmScoresTable>([this, writeCsv](TfmScoresTable *table) {
             boardCaption = table->windowTitle();
             winner = table->pnWinner->text();
-            for (int i = 0; i < table->lvScores->topLevelItemCount(); ++i) {
-                const QTreeWidgetItem *item = table->lvScores->topLevelItem(i);
+            for (int r = 0; r < table->lvScores->rowCount(); ++r) {
                 QStringList cells;
                 for (int c = 0; c < 6; ++c)
-                    cells << item->text(c);
-                board << cells.join(',') + (item->background(0).color() == QColor(255, 255, 0) ? "|yellow" : "");
+                    cells << table->lvScores->item(r, c)->text();
+                const bool yellow = table->lvScores->item(r, 0)->background().color() == QColor(255, 255, 0);
+                board << cells.join(',') + (yellow ? "|yellow" : "");
             }
             writeCsv ? table->bnWriteCsv->click() : table->reject();
         });
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_FALSE(window.ebLoggedCall->isEnabled());
     EXPECT_EQ(window.ebLoggedCall->text(), "Enter copied calls here");
     EXPECT_EQ(window.sbarPanel0->text(), "Pileup: NONE started");
-    EXPECT_EQ(window.sbarPanel1->text(), "Logging to ");
+    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
     EXPECT_EQ(window.sbarPanel0->toolTip(), "Use File->Start an Existing Pileup");
     EXPECT_EQ(window.size(), QSize(734, 461 + window.menuBar()->sizeHint().height()));
 
@@ -227,7 +228,7 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_TRUE(window.tmRemainTime->isActive());
     EXPECT_FALSE(window.ebPlayerCall->isEnabled());
     EXPECT_TRUE(window.ebLoggedCall->isEnabled());
-    EXPECT_EQ(window.sbarPanel1->text(), "Logging to " + tree.path("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
+    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to " + tree.path("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartRandomPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
@@ -267,6 +268,7 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_TRUE(window.ebPlayerCall->isEnabled());
     EXPECT_FALSE(window.ebLoggedCall->isEnabled());
     EXPECT_EQ(window.pnBottomInstruct->text(), "Once the run is over your score will appear on the scoreboard");
+    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
     EXPECT_TRUE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_TRUE(window.menuItem(TMainMenuItem::ShowScoresTable)->isEnabled());
     // Demo Gentle has timed scores in the history and now logs here.
@@ -288,7 +290,7 @@ TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
     captureBoard();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::OkCancel),
               QStringList({"Please write the following on your paper: Demo Gentle  W9XYZ_2019-03-05-1407"}));
-    EXPECT_EQ(window.sbarPanel1->text(), "Logging to paper");
+    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to paper");
     EXPECT_EQ(window.moInstruct->toPlainText(), "Write each call on your sheet.");
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::PaperLogs)), QStringList({"W9XYZ_2019-03-05-1407"}));
     tickAfter(61);

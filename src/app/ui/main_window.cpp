@@ -4,6 +4,7 @@
 #include "app/main_menus.h"
 #include "app/ui/styles.h"
 #include "common/date_time.h"
+#include "common/ui/elided_label.h"
 #include "common/document_opener.h"
 #include "common/message_boxes.h"
 #include "run/ui/options_dialog.h"
@@ -108,7 +109,7 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     setCentralWidget(buildCentralArea());
 
     sbarPanel0 = new QLabel(QStringLiteral("Pileup: NONE started"), this);
-    sbarPanel1 = new QLabel(QStringLiteral("Logging to "), this);
+    sbarPanel1 = new TElidedLabel(QStringLiteral("Logging to "), this);
     sbarPanel0->setFixedWidth(200);
     sbarPanel1->setMinimumWidth(425);
     statusBar()->addWidget(sbarPanel0);
@@ -413,9 +414,12 @@ QString TfmMain::playerCallText() const
     return ebPlayerCall->text();
 }
 
+// A field given the focus has its text selected, so typing replaces a
+// prompt such as "Enter copied calls here".
 void TfmMain::focusPlayerCall()
 {
     ebPlayerCall->setFocus(Qt::OtherFocusReason);
+    ebPlayerCall->selectAll();
 }
 
 void TfmMain::setLoggedCallEnabled(bool enabled)
@@ -432,6 +436,7 @@ void TfmMain::focusLoggedCall()
 {
     activateWindow();
     ebLoggedCall->setFocus(Qt::OtherFocusReason);
+    ebLoggedCall->selectAll();
 }
 
 bool TfmMain::loggedCallHasFocus() const
@@ -446,14 +451,16 @@ void TfmMain::showPrompt(const QString &prompt)
 
 void TfmMain::setStatusText(int panel, const QString &text)
 {
-    (panel == 0 ? sbarPanel0 : sbarPanel1)->setText(text);
+    if (panel == 0)
+        sbarPanel0->setText(text);
+    else
+        sbarPanel1->setFullText(text);
 }
 
 void TfmMain::setStatusHintShown(bool shown)
 {
     statusBar()->setToolTip(shown ? kStatusHint : QString());
     sbarPanel0->setToolTip(shown ? kStatusHint : QString());
-    sbarPanel1->setToolTip(shown ? kStatusHint : QString());
 }
 
 void TfmMain::setLogInstructCaption(const QString &caption)

@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QTimer;
+class TElidedLabel;
 class TfmOptions;
 class TfmRevisePaperLog;
 class TfmClearLogs;
@@ -87,7 +88,7 @@ public:
     QLineEdit *ebLoggedCall;
     QLabel *pnBottomInstruct;
     QLabel *sbarPanel0;
-    QLabel *sbarPanel1;
+    TElidedLabel *sbarPanel1;
     QTimer *tmRemainTime;
 
     void HideInstructions();

@@ -1,13 +1,13 @@
 #include "scores_table_window.h"
 
 #include "common/message_boxes.h"
+#include "common/ui/report_list_view.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,11 +16,9 @@ struct TColumn
 {
     int minWidth;
     int maxWidth;
-    bool right;
 };
 // Rank, Player, Time Stamp, Calls, Chars*, Logging Method.
-constexpr TColumn kColumns[] = {{50, 100, false}, {150, 200, false}, {150, 250, false},
-                                {50, 100, true},  {50, 100, true},   {100, 250, true}};
+constexpr TColumn kColumns[] = {{50, 100}, {150, 200}, {150, 250}, {50, 100}, {50, 100}, {100, 250}};
 
 const QColor kHighlight(255, 255, 0);
 
@@ -33,21 +31,11 @@ TfmScoresTable::TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaper
     setWindowTitle(QStringLiteral("Scores"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    lvScores = new QTreeWidget(this);
-    lvScores->setObjectName(QStringLiteral("lvScores"));
-    lvScores->setRootIsDecorated(false);
-    lvScores->setUniformRowHeights(true);
-    lvScores->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvScores->setHeaderLabels(ScoreboardColumnTitles());
-    lvScores->header()->setSectionsClickable(false);
-    lvScores->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
-                                           "border-bottom: 1px solid palette(mid); padding: 2px 6px; }"));
-    for (int c = 0; c < 6; ++c) {
-        if (kColumns[c].right)
-            lvScores->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    connect(lvScores, &QTreeWidget::itemDoubleClicked, this, &TfmScoresTable::lvScoresDblClick);
+    lvScores = new TReportListView(QStringLiteral("lvScores"), ScoreboardColumnTitles(), this);
+    lvScores->setRightAligned({3, 4, 5});
+    for (int c = 0; c < 6; ++c)
+        lvScores->setColumnBounds(c, kColumns[c].minWidth, kColumns[c].maxWidth);
+    connect(lvScores, &QTableWidget::cellDoubleClicked, this, &TfmScoresTable::lvScoresDblClick);
 
     moNotes = new QPlainTextEdit(this);
     moNotes->setObjectName(QStringLiteral("moNotes"));
@@ -103,32 +91,24 @@ bool TfmScoresTable::run(const TScoreboard &board, const QString &highlightName)
 
 void TfmScoresTable::fill()
 {
-    lvScores->setUpdatesEnabled(false);
-    lvScores->clear();
-    for (const TScoreboardRow &row : std::as_const(m_board.rows)) {
-        auto *item = new QTreeWidgetItem(lvScores, row.cells());
-        for (int c = 0; c < 6; ++c) {
-            if (kColumns[c].right)
-                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-            if (IsHighlightedRow(row, m_highlightName)) {
-                item->setBackground(c, kHighlight);
-                item->setForeground(c, QColor(Qt::black));
-            }
+    QList<QStringList> rows;
+    for (const TScoreboardRow &row : std::as_const(m_board.rows))
+        rows.append(row.cells());
+    lvScores->setRows(rows);
+    // The finished run's row stands out in yellow, whatever the style.
+    for (int r = 0; r < m_board.rows.size(); ++r) {
+        if (!IsHighlightedRow(m_board.rows.at(r), m_highlightName))
+            continue;
+        for (int c = 0; c < lvScores->columnCount(); ++c) {
+            lvScores->item(r, c)->setBackground(kHighlight);
+            lvScores->item(r, c)->setForeground(QColor(Qt::black));
         }
     }
-    for (int c = 0; c < 6; ++c) {
-        lvScores->resizeColumnToContents(c);
-        lvScores->setColumnWidth(c, std::clamp(lvScores->columnWidth(c) + 12, kColumns[c].minWidth, kColumns[c].maxWidth));
-    }
-    lvScores->setUpdatesEnabled(true);
 }
 
 void TfmScoresTable::lvScoresDblClick()
 {
-    const QTreeWidgetItem *item = lvScores->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    const int index = lvScores->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item));
+    const int index = lvScores->selectedRow();
     if (index < 0 || index >= m_board.rows.size())
         return;
     const auto revision = PaperLogRevisionOf(m_board.rows.at(index), m_board.logsFolder, m_board.paperLogsFolder);

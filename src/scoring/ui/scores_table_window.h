@@ -10,7 +10,7 @@ class IMessageBoxes;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class TReportListView;
 
 // The scoreboard of one pileup: every run ranked, the finished run's row in
 // yellow, the on-site winner underneath. A double-click on a paper-log row
@@ -28,7 +28,7 @@ public:
     // Shows the board modally; true when "Write to CSV" closed it.
     bool run(const TScoreboard &board, const QString &highlightName);
 
-    QTreeWidget *lvScores;
+    TReportListView *lvScores;
     QPlainTextEdit *moNotes;
     QPushButton *bnWriteCsv;
     QLabel *pnWinner;

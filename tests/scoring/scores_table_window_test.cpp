@@ -1,0 +1,94 @@
+#include "common/ui/report_list_view.h"
+#include "scoring/ui/scores_table_window.h"
+#include "support/fake_message_boxes.h"
+#include "support/modal.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TScoreboard board()
+{
+    TScoreboard b;
+    b.caption = "Scores for Alpha";
+    b.rows = {{"1", "K1ABC", "2019-03-05-1407", "12", "45", "Computer Log"},
+              {"2", "W9XYZ", "2019-03-05-1410", "12", "40", "Paper Log"}};
+    b.winnerSummary = "K1ABC with a score of 40 was the on-site winner. The average score was 30.";
+    b.logsFolder = "/data/Alpha/Logs";
+    b.paperLogsFolder = "/data/Alpha/PaperLogs";
+    return b;
+}
+
+class ScoresTableTest : public ::testing::Test
+{
+protected:
+    ScoresTableTest()
+        : table(messages, [this](const TPaperLogRevision &log) {
+              revised.append(log.logName + " " + log.paperLogPath + " " + log.computerLogPath);
+              return savedForScoring;
+          })
+    {
+    }
+
+    // Shows the board and runs `act` on it while it is open.
+    bool show(const std::function<void(TfmScoresTable *)> &act)
+    {
+        whenModalShown<TfmScoresTable>([act](TfmScoresTable *t) {
+            act(t);
+            if (t->isVisible())
+                t->reject();
+        });
+        return table.run(board(), "W9XYZ_2019-03-05-1410");
+    }
+
+    FakeMessageBoxes messages;
+    QStringList revised;
+    bool savedForScoring = false;
+    TfmScoresTable table;
+};
+
+TEST_F(ScoresTableTest, ShowsTheBoardWithTheFinishedRunInYellow)
+{
+    const bool csv = show([](TfmScoresTable *t) {
+        EXPECT_EQ(t->windowTitle(), "Scores for Alpha");
+        ASSERT_EQ(t->lvScores->rowCount(), 2);
+        EXPECT_EQ(t->lvScores->item(1, 5)->text(), "Paper Log");
+        EXPECT_NE(t->lvScores->item(0, 0)->background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(t->lvScores->item(1, 3)->background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(t->pnWinner->text(), "K1ABC with a score of 40 was the on-site winner. The average score was 30.");
+        QTest::keyClick(t, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(csv);
+}
+
+TEST_F(ScoresTableTest, WriteToCsvClosesTheBoardAskingForTheFile)
+{
+    EXPECT_TRUE(show([](TfmScoresTable *t) { t->bnWriteCsv->click(); }));
+}
+
+TEST_F(ScoresTableTest, DoubleClickOpensOnlyPaperLogs)
+{
+    show([](TfmScoresTable *t) {
+        t->lvScores->selectRow(0);
+        t->lvScoresDblClick();
+    });
+    EXPECT_TRUE(revised.isEmpty());
+
+    savedForScoring = true;
+    show([](TfmScoresTable *t) {
+        t->lvScores->selectRow(1);
+        t->lvScoresDblClick();
+        EXPECT_FALSE(t->isVisible());
+    });
+    ASSERT_EQ(revised.size(), 1);
+    EXPECT_TRUE(revised.at(0).startsWith("W9XYZ_2019-03-05-1410 "));
+    EXPECT_TRUE(revised.at(0).contains("PaperLogs/W9XYZ_2019-03-05-1410.log"));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+              QStringList({"To see effect of revisions reopen scoreboard"}));
+}
+
+} // namespace
