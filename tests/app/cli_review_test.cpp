@@ -1,34 +1,22 @@
-#include "app/cli/cli_command.h"
+#include "cli_capture.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliResult
+QStringList outputLines(const CliCapture &result)
 {
-    int code;
-    QString out;
-    QString err;
-
-    QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
-};
+    return result.out.split(u'\n', Qt::SkipEmptyParts);
+}
 
 class CliReviewTest : public ::testing::Test
 {
 protected:
-    CliResult run(const QStringList &args)
+    CliCapture run(const QStringList &args)
     {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const QStringList all = QStringList{"--program-folder", tree.path("program"), "--data-folder", tree.path("data")}
-                                + args;
-        const int code = runCli(all, "/nonexistent-program-folder", outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
+        return captureCli(QStringList{"--program-folder", tree.path("program"), "--data-folder", tree.path("data")}
+                          + args);
     }
 
     void onSite(const QString &call, const QStringList &lines)
@@ -63,7 +51,7 @@ QString repeated(const QString &value, int times)
 TEST_F(CliReviewTest, TimedScorePrintsTheRecord)
 {
     const QString file = tree.writeLines("TS_n0call_2018-11-29-1530.txt", {"3,1,4", "", "10,2,9"});
-    const CliResult r = run({"timed-score", file});
+    const CliCapture r = run({"timed-score", file});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString calls = "0,0,0," + repeated("1", 7) + ',' + repeated("2", 350);
     const QString chars = "0,0,0," + repeated("4", 7) + ',' + repeated("9", 350);
@@ -73,7 +61,7 @@ TEST_F(CliReviewTest, TimedScorePrintsTheRecord)
 
 TEST_F(CliReviewTest, TimedScoreFailures)
 {
-    const CliResult missing = run({"timed-score", tree.path("TS_NOBODY.txt")});
+    const CliCapture missing = run({"timed-score", tree.path("TS_NOBODY.txt")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.out.isEmpty());
     EXPECT_TRUE(missing.err.startsWith("Cannot open file")) << missing.err.toStdString();
@@ -85,7 +73,7 @@ TEST_F(CliReviewTest, TimedScoreFailures)
 TEST_F(CliReviewTest, SegmentsPrintsHeadersAndSevenRows)
 {
     sixPlayersAndAnOffSiteRun();
-    const CliResult r = run({"segments", "alpha"}); // pileup names ignore case
+    const CliCapture r = run({"segments", "alpha"}); // pileup names ignore case
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QStringList expected = {
         "Call,Time Stamp,0,20,40,60,80,100,120,140,160,180,200,220,240,260,280,300,Avg",
@@ -97,7 +85,7 @@ TEST_F(CliReviewTest, SegmentsPrintsHeadersAndSevenRows)
         "N0CALL,2019-01-05-1200,5,0,0,0,0,0,0,245,0,0,0,0,0,0,0,0,23",
         "*Min-N0CALL,N/A,-5,0,0,0,0,0,0,-245,0,0,0,0,0,0,0,0,-22",
     };
-    EXPECT_EQ(r.lines(), expected);
+    EXPECT_EQ(outputLines(r), expected);
     EXPECT_TRUE(r.out.endsWith("-22\n"));
     EXPECT_FALSE(r.out.contains(u'\r'));
 }
@@ -105,14 +93,14 @@ TEST_F(CliReviewTest, SegmentsPrintsHeadersAndSevenRows)
 TEST_F(CliReviewTest, SegmentsFailsWithAReason)
 {
     onSite("K1AA", {"9,1,6"});
-    const CliResult tooFew = run({"segments", "Alpha"});
+    const CliCapture tooFew = run({"segments", "Alpha"});
     EXPECT_EQ(tooFew.code, 1);
     EXPECT_TRUE(tooFew.out.isEmpty());
     EXPECT_EQ(tooFew.err,
               "The segment review needs at least five on-site players with timed scores; this pileup has 1\n");
 
     sixPlayers();
-    const CliResult noOffSite = run({"segments", "Alpha"});
+    const CliCapture noOffSite = run({"segments", "Alpha"});
     EXPECT_EQ(noOffSite.code, 1);
     EXPECT_EQ(noOffSite.err, "No run of this pileup on this installation has a timed score -- there is nothing to "
                              "compare with the top five\n");
@@ -120,7 +108,7 @@ TEST_F(CliReviewTest, SegmentsFailsWithAReason)
     for (const char *call : {"K1AA", "K2BB", "K3CC", "K4DD", "K5EE", "K6FF"})
         onSite(call, {"320,1,5"});
     tree.writeLines("data/Alpha/TimedScores/TS_N0CALL_2019-01-05-1200.txt", {"15,1,5"});
-    const CliResult nothing = run({"segments", "Alpha"});
+    const CliCapture nothing = run({"segments", "Alpha"});
     EXPECT_EQ(nothing.code, 1);
     EXPECT_EQ(nothing.err, "The top five on-site players copied nothing in the first 320 seconds -- there are no "
                            "segments to compare\n");
@@ -133,9 +121,9 @@ TEST_F(CliReviewTest, SegmentsFailsWithAReason)
 TEST_F(CliReviewTest, RaceReplaysEverySecondFromTheStart)
 {
     sixPlayersAndAnOffSiteRun();
-    const CliResult r = run({"race", "Alpha"});
+    const CliCapture r = run({"race", "Alpha"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    const QStringList lines = r.lines();
+    const QStringList lines = outputLines(r);
     ASSERT_EQ(lines.size(), 2 + 351);
     EXPECT_EQ(lines.at(0), "Lanes=K1AA,K2BB,K3CC,K4DD,K5EE,Average,K1AA,N0CALL");
     EXPECT_EQ(lines.at(1), "StartSecond=9");
@@ -149,9 +137,9 @@ TEST_F(CliReviewTest, RaceReplaysEverySecondFromTheStart)
 TEST_F(CliReviewTest, RaceWithASelectedPlayerAndNoOffSiteRun)
 {
     sixPlayers();
-    const CliResult r = run({"race", "Alpha", "--selected", "k6ff"});
+    const CliCapture r = run({"race", "Alpha", "--selected", "k6ff"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    const QStringList lines = r.lines();
+    const QStringList lines = outputLines(r);
     EXPECT_EQ(lines.at(0), "Lanes=K1AA,K2BB,K3CC,K4DD,K5EE,Average,K6FF,");
     // Second 100: the selected K6FF has 1 call and 5 characters; the best lane rests at 0, 0 and width 2.
     const QString at100 = lines.at(2 + 100 - 9);
@@ -161,19 +149,19 @@ TEST_F(CliReviewTest, RaceWithASelectedPlayerAndNoOffSiteRun)
 TEST_F(CliReviewTest, RaceFailures)
 {
     onSite("K1AA", {"9,1,6"});
-    const CliResult tooFew = run({"race", "Alpha"});
+    const CliCapture tooFew = run({"race", "Alpha"});
     EXPECT_EQ(tooFew.code, 1);
     EXPECT_TRUE(tooFew.out.isEmpty());
     EXPECT_EQ(tooFew.err, "The Morse Race needs at least five on-site players with timed scores; this pileup has 1\n");
 
     sixPlayersAndAnOffSiteRun();
-    const CliResult unknown = run({"race", "Alpha", "--selected", "W9ZZ"});
+    const CliCapture unknown = run({"race", "Alpha", "--selected", "W9ZZ"});
     EXPECT_EQ(unknown.code, 1);
     EXPECT_EQ(unknown.err, "No on-site player is named \"W9ZZ\" -- choose one from the list\n");
 
     for (const char *call : {"K1AA", "K2BB", "K3CC", "K4DD", "K5EE", "K6FF"})
         onSite(call, {"10,3,0"});
-    const CliResult noScale = run({"race", "Alpha"});
+    const CliCapture noScale = run({"race", "Alpha"});
     EXPECT_EQ(noScale.code, 1);
     EXPECT_EQ(noScale.err,
               "The top on-site player (K1AA) has no characters copied -- the race has nothing to scale its bars by\n");
@@ -190,7 +178,7 @@ TEST_F(CliReviewTest, OnSiteSummaryPrintsTheRow)
     sixPlayersAndAnOffSiteRun();
     onSite("K7GG", {"50,2,9"});
     // (20+18+15+12+10+1+2)/7 = 11.1 rounds up to 12.
-    const CliResult r = run({"onsite-summary", "Alpha"});
+    const CliCapture r = run({"onsite-summary", "Alpha"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "Alpha,K1AA,20,12,8,YES,YES,  \n");
     EXPECT_EQ(run({"onsite-summary", "Alpha", "--skip", "17"}).out, "Alpha,K1AA,20,12,8,YES,YES,17\n");
@@ -199,13 +187,13 @@ TEST_F(CliReviewTest, OnSiteSummaryPrintsTheRow)
 TEST_F(CliReviewTest, OnSiteSummaryFailsWhenLogsCannotBeScored)
 {
     tree.writeLines("program/Alpha/Logs/W1AW_2018-11-29-1530.log", {"K1ABC"});
-    const CliResult r = run({"onsite-summary", "Alpha"});
+    const CliCapture r = run({"onsite-summary", "Alpha"});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_EQ(r.err, "Valid calls file is missing -- cannot score the on-site logs of Alpha\n");
 
     // Nothing to score at all is a real, empty result.
-    const CliResult empty = run({"onsite-summary", "Beta"});
+    const CliCapture empty = run({"onsite-summary", "Beta"});
     EXPECT_EQ(empty.code, 0);
     EXPECT_EQ(empty.out, "Beta,N/A,0,0,0,NO,NO,  \n");
     EXPECT_EQ(run({"onsite-summary"}).code, 2);

@@ -1,4 +1,5 @@
 #include "cli_command.h"
+#include "cli_support.h"
 
 #include "library/onsite_summary.h"
 #include "library/pileup_store.h"
@@ -13,15 +14,12 @@ int runOnSiteSummary(TCliContext &context, TCliArgs &args)
     const std::optional<QString> skip = args.takeOption(QStringLiteral("--skip"), &missingValue);
     if (missingValue)
         return cliUsageError(context, Name, QStringLiteral("--skip wants the intro skip text"));
-    QString unknown;
-    const QStringList pileups = args.positional(&unknown);
-    if (!unknown.isEmpty())
-        return cliUsageError(context, Name, QStringLiteral("unknown option ") + unknown);
-    if (pileups.size() != 1)
-        return cliUsageError(context, Name, QStringLiteral("wants one pileup name"));
+    const std::optional<QStringList> pileups = cliPositional(context, args, Name, 1, 1);
+    if (!pileups)
+        return CliUsage;
 
-    const TPileupStore store(context.folders.programFolder, context.folders.dataFolder);
-    const QString &pileup = pileups.first();
+    const TPileupStore store = cliStore(context);
+    const QString &pileup = pileups->first();
     // The logs cannot be scored without valid calls; a row of N/A and zeros
     // would read as a real result.
     if (ComputeOnSiteResults(store, pileup).validCallsMissing) {

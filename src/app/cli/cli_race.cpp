@@ -1,4 +1,5 @@
 #include "cli_command.h"
+#include "cli_support.h"
 
 #include "common/file_system.h"
 #include "library/pileup_store.h"
@@ -35,17 +36,14 @@ int runRace(TCliContext &context, TCliArgs &args)
     const std::optional<QString> selected = args.takeOption(QStringLiteral("--selected"), &missingValue);
     if (missingValue)
         return cliUsageError(context, Name, QStringLiteral("--selected wants a call sign"));
-    QString unknown;
-    const QStringList pileups = args.positional(&unknown);
-    if (!unknown.isEmpty())
-        return cliUsageError(context, Name, QStringLiteral("unknown option ") + unknown);
-    if (pileups.size() != 1)
-        return cliUsageError(context, Name, QStringLiteral("wants one pileup name"));
+    const std::optional<QStringList> pileups = cliPositional(context, args, Name, 1, 1);
+    if (!pileups)
+        return CliUsage;
 
-    const TPileupStore store(context.folders.programFolder, context.folders.dataFolder);
+    const TPileupStore store = cliStore(context);
     TMorseRace race(nullptr, &context.messages);
     QString error;
-    if (!race.open(store, pileups.first(), QString(), &error)) {
+    if (!race.open(store, pileups->first(), QString(), &error)) {
         context.err << error << '\n';
         return CliFailure;
     }

@@ -1,4 +1,5 @@
 #include "cli_command.h"
+#include "cli_support.h"
 
 #include "library/pileup_store.h"
 #include "review/segment_review.h"
@@ -9,17 +10,14 @@ const QString Name = QStringLiteral("segments");
 
 int runSegments(TCliContext &context, TCliArgs &args)
 {
-    QString unknown;
-    const QStringList pileups = args.positional(&unknown);
-    if (!unknown.isEmpty())
-        return cliUsageError(context, Name, QStringLiteral("unknown option ") + unknown);
-    if (pileups.size() != 1)
-        return cliUsageError(context, Name, QStringLiteral("wants one pileup name"));
+    const std::optional<QStringList> pileups = cliPositional(context, args, Name, 1, 1);
+    if (!pileups)
+        return CliUsage;
 
-    const TPileupStore store(context.folders.programFolder, context.folders.dataFolder);
+    const TPileupStore store = cliStore(context);
     TSegmentReview review;
     QString error;
-    if (!review.open(store, pileups.first(), &error)) {
+    if (!review.open(store, pileups->first(), &error)) {
         context.err << error << '\n';
         return CliFailure;
     }

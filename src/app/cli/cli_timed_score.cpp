@@ -1,4 +1,5 @@
 #include "cli_command.h"
+#include "cli_support.h"
 
 #include "review/timed_score.h"
 
@@ -19,15 +20,12 @@ QString joinTable(const TTimedScore &record, quint32 (TTimedScore::*at)(int) con
 
 int runTimedScore(TCliContext &context, TCliArgs &args)
 {
-    QString unknown;
-    const QStringList files = args.positional(&unknown);
-    if (!unknown.isEmpty())
-        return cliUsageError(context, Name, QStringLiteral("unknown option ") + unknown);
-    if (files.size() != 1)
-        return cliUsageError(context, Name, QStringLiteral("wants one timed-score file"));
+    const std::optional<QStringList> files = cliPositional(context, args, Name, 1, 1);
+    if (!files)
+        return CliUsage;
 
     QString error;
-    const auto record = TTimedScore::fromFile(QDir::fromNativeSeparators(files.first()), &error);
+    const auto record = TTimedScore::fromFile(QDir::fromNativeSeparators(files->first()), &error);
     if (!record) {
         context.err << error << '\n';
         return CliFailure;
