@@ -10,7 +10,9 @@ QLabel *makePanel(const QString &name, QWidget *parent)
     panel->setObjectName(name);
     // Ignored: the two panels share the width equally whatever they say.
     panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panel->setContentsMargins(4, 0, 4, 0);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setContentsMargins(4, 2, 4, 2);
     return panel;
 }
 
