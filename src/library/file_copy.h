@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+enum class TCopyMode {
+    KeepExisting, // a file already at the target stays as it is
+    Replace,      // a file already at the target is replaced
+};
+
+enum class TCopyResult { Copied, Kept, Failed };
+
+// Copies a file byte for byte, keeping its modification time: the store picks
+// the newest audio and valid-calls files by that time, so a copy must not
+// change which of them is chosen. The target is written through a temporary
+// file, so a failed copy never leaves half a file. The target's name is
+// matched without regard to letter case.
+TCopyResult CopyFileBytes(const QString &source, const QString &target, TCopyMode mode, QString *error = nullptr);
+
+// Copies every file of the source folder (no sub-folders) into the target
+// folder under its own name, replacing files of the same name. Nothing
+// happens unless both folders exist. The texts of failed copies are appended
+// to `failures`; the other files are still copied.
+void ImportFolder(const QString &sourceFolder, const QString &targetFolder, QStringList *failures = nullptr);

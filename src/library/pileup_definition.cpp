@@ -1,0 +1,88 @@
+#include "pileup_definition.h"
+
+#include "common/file_system.h"
+#include "common/message_boxes.h"
+#include "library/file_copy.h"
+#include "library/pileup_file_panels.h"
+#include "library/pileup_name_check.h"
+#include "library/pileup_store.h"
+#include "library/score_history_rows.h"
+
+namespace {
+
+const QString ReportsEmailFile = QStringLiteral("ReportsEmailAddr.csv");
+
+bool hasMark(const QString &path, const QStringList &marks)
+{
+    const QString upper = fileNameOf(path).toUpper();
+    return std::any_of(marks.cbegin(), marks.cend(), [&upper](const QString &mark) { return upper.contains(mark); });
+}
+
+bool createFolders(const TPileupStore &store, const QString &name, QString *error)
+{
+    if (!createFolder(store.wavesAndChecksFolder(name), error))
+        return false;
+    if (!createFolder(store.dataPileupFolder(name), error))
+        return false;
+    for (const QString &folder : {store.logsFolder(name), store.paperLogsFolder(name), store.timedScoresFolder(name),
+                                  store.reportsFolder(name)}) {
+        if (!createFolder(folder, error))
+            return false;
+    }
+    const QString emailFile = childPath(store.reportsFolder(name), ReportsEmailFile);
+    return fileExists(emailFile) || createEmptyFile(emailFile, error);
+}
+
+// Copies the file into the folder under its own name; gives the target.
+QString copyInto(const QString &file, const QString &folder, QString *error)
+{
+    const QString target = childPath(folder, fileNameOf(file));
+    if (CopyFileBytes(file, target, TCopyMode::KeepExisting, error) == TCopyResult::Failed)
+        return {};
+    return target;
+}
+
+} // namespace
+
+QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &takenNames)
+{
+    const QString nameProblem = PileupNameProblem(definition.name, takenNames);
+    if (!nameProblem.isEmpty())
+        return nameProblem;
+    if (!NamesExistingFile(definition.validCallsFile))
+        return DefineTexts::NoValidCalls;
+    if (!hasMark(definition.validCallsFile, {QStringLiteral(".TXT")}))
+        return DefineTexts::ValidCallsNotText;
+    if (!NamesExistingFile(definition.audioFile))
+        return DefineTexts::NoAudio;
+    if (!hasMark(definition.audioFile, {QStringLiteral(".WAV"), QStringLiteral(".MP3")}))
+        return DefineTexts::AudioNotWaveOrMp3;
+    return {};
+}
+
+TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
+                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
+                            IMessageBoxes &messages)
+{
+    TDefineOutcome outcome;
+    const QString name = TrimmedPileupName(definition.name);
+    QString error;
+    if (!createFolders(store, name, &error)) {
+        messages.showError(error + u' ' + DefineTexts::NotDefined);
+        return outcome;
+    }
+    const QString folder = store.wavesAndChecksFolder(name);
+    const bool audioCopied = !copyInto(definition.audioFile, folder, &error).isEmpty();
+    if (audioCopied)
+        outcome.copiedValidCallsFile = copyInto(definition.validCallsFile, folder, &error);
+    if (outcome.copiedValidCallsFile.isEmpty()) {
+        messages.showError(error + u' ' + DefineTexts::NotDefined);
+        return outcome;
+    }
+    outcome.filesCopied = true;
+    outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile,
+                                               DefinedPileupRow(name, definition.introSkipText), &error);
+    if (!outcome.registered)
+        messages.showError(error);
+    return outcome;
+}

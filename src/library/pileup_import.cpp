@@ -1,0 +1,106 @@
+#include "pileup_import.h"
+
+#include "common/file_system.h"
+#include "common/message_boxes.h"
+#include "library/file_copy.h"
+#include "library/onsite_summary.h"
+#include "library/pileup_name_check.h"
+#include "library/pileup_store.h"
+#include "library/score_history_rows.h"
+
+#include <QDir>
+
+namespace {
+
+QString treeFolder(const QString &rootFolder, const QString &side, const QString &folder = {})
+{
+    const QString sideFolder = childPath(rootFolder, side);
+    return folder.isEmpty() ? sideFolder : childPath(sideFolder, folder);
+}
+
+bool createFolders(const TPileupStore &store, const QString &name, QString *error)
+{
+    for (const QString &folder :
+         {store.wavesAndChecksFolder(name), store.onSiteLogsFolder(name), store.onSiteTimedScoresFolder(name),
+          store.logsFolder(name), store.timedScoresFolder(name), store.paperLogsFolder(name),
+          store.reportsFolder(name)}) {
+        if (!createFolder(folder, error))
+            return false;
+    }
+    return true;
+}
+
+QStringList copyTree(const TPileupStore &store, const QString &name, const QString &root)
+{
+    QStringList failures;
+    ImportFolder(treeFolder(root, ImportTexts::OnSite, StoreNames::Logs), store.onSiteLogsFolder(name), &failures);
+    ImportFolder(treeFolder(root, ImportTexts::OnSite, StoreNames::TimedScores), store.onSiteTimedScoresFolder(name),
+                 &failures);
+    ImportFolder(treeFolder(root, ImportTexts::OnSite, StoreNames::WavesAndChecks), store.wavesAndChecksFolder(name),
+                 &failures);
+    ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::Logs), store.logsFolder(name), &failures);
+    ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::PaperLogs), store.paperLogsFolder(name), &failures);
+    ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::TimedScores), store.timedScoresFolder(name),
+                 &failures);
+    return failures;
+}
+
+} // namespace
+
+QString TreeWavesAndChecksFolder(const QString &rootFolder)
+{
+    if (!QDir::isAbsolutePath(rootFolder))
+        return {};
+    const QString folder = treeFolder(rootFolder, ImportTexts::OnSite, StoreNames::WavesAndChecks);
+    return folderExists(folder) ? QDir::cleanPath(folder) : QString();
+}
+
+QString ImportProblem(const TPileupImport &import, const TNameList &takenNames)
+{
+    const QString nameProblem = PileupNameProblem(import.name, takenNames);
+    if (!nameProblem.isEmpty())
+        return nameProblem;
+    const QString &root = import.rootFolder;
+    const bool isTree = QDir::isAbsolutePath(root) && (folderExists(treeFolder(root, ImportTexts::OnSite)) ||
+                                                       folderExists(treeFolder(root, ImportTexts::OffSite)));
+    return isTree ? QString() : ImportTexts::NoTree;
+}
+
+TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &messages)
+{
+    TTreeFiles files;
+    const QString folder = TreeWavesAndChecksFolder(rootFolder);
+    if (folder.isEmpty())
+        return files;
+    // The run finds MP3 files too, but the dialog measures only WAV files.
+    files.audioFile = ChooseNewestFile(folder, {QStringLiteral(".WAV")});
+    const bool alreadyReported = sameName(folder, m_reportedFolder);
+    files.validCallsFile = FindValidCallsFile(folder, alreadyReported ? nullptr : &messages);
+    if (files.validCallsFile.isEmpty())
+        m_reportedFolder = folder;
+    else if (alreadyReported)
+        m_reportedFolder.clear();
+    return files;
+}
+
+TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
+                            const QString &scoreHistoryBackupFile, const TPileupImport &import,
+                            IMessageBoxes &messages)
+{
+    TImportOutcome outcome;
+    const QString name = TrimmedPileupName(import.name);
+    QString error;
+    if (!createFolders(store, name, &error)) {
+        messages.showError(error + u' ' + ImportTexts::NotImported);
+        return outcome;
+    }
+    outcome.foldersMade = true;
+    outcome.failedCopies = copyTree(store, name, import.rootFolder);
+    if (!outcome.failedCopies.isEmpty())
+        messages.showError(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n'));
+    outcome.row = BuildOnSiteSummaryRow(store, name, import.introSkipText, &messages);
+    outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
+    if (!outcome.registered)
+        messages.showError(error);
+    return outcome;
+}
