@@ -21,8 +21,9 @@ int main(int argc, char *argv[])
     TSystemClock clock;
     TSdlAudioDevice audioDevice;
     const std::unique_ptr<IAudioPlayer> audio = makeSdlAudioPlayer(audioDevice);
+    const std::unique_ptr<IAudioPlayer> listeningAudio = makeSdlAudioPlayer(audioDevice);
     TQtDocumentOpener opener;
-    TfmMain window(messages, clock, *audio, opener);
+    TfmMain window(messages, clock, *audio, *listeningAudio, opener);
     messages.setParent(&window);
     window.startUp(QCoreApplication::applicationDirPath(), defaultDataFolder());
     window.show();

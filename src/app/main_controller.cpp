@@ -8,6 +8,8 @@
 #include "app/user_settings.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "library/admin_question.h"
+#include "library/pileup_name_check.h"
 #include "library/pileup_store.h"
 #include "scoring/log_scoring.h"
 #include "scoring/practice_history.h"
@@ -137,6 +139,42 @@ bool TMainController::SaveScoreboardCsv(const QString &file, const QList<TScoreb
         return false;
     m_state.settings.savedScoresFolder = folderOf(file);
     return Close(false);
+}
+
+bool TMainController::ConfirmRunningAsAdmin()
+{
+    return ::ConfirmRunningAsAdmin(m_messages, m_state.folders.programFolder);
+}
+
+TNameList TMainController::TakenNames() const
+{
+    return TakenPileupNames(store(), m_state.pileupNames);
+}
+
+void TMainController::DefineNewPileup(const TPileupDefinition &definition)
+{
+    const TDefineOutcome outcome = DefinePileup(store(), m_state.folders.scoreHistoryFile,
+                                                m_state.folders.scoreHistoryBackupFile, definition, m_messages);
+    if (outcome.filesCopied) {
+        m_view.setStatusText(0, outcome.usingPileupText());
+        m_view.setStatusText(1, outcome.loggingText());
+    }
+    pileupAdded();
+}
+
+void TMainController::ImportNewPileup(const TPileupImport &import)
+{
+    ImportPileup(store(), m_state.folders.scoreHistoryFile, m_state.folders.scoreHistoryBackupFile, import, m_messages);
+    pileupAdded();
+}
+
+// A new pileup's folders join the lists, and the available pileups are read
+// again so that "Start an Existing Pileup" offers it at once.
+void TMainController::pileupAdded()
+{
+    ScanPileupFolders(m_state.folders.dataFolder, m_state.pileupNames, m_state.pileupFolders);
+    ListAvailablePileups(m_state.folders.scoreHistoryFile, m_state.availablePileups);
+    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
 }
 
 void TMainController::RememberReportsFolder(const QString &folder)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/main_state.h"
+#include "library/pileup_definition.h"
+#include "library/pileup_import.h"
 #include "library/pileup_store.h"
 #include "scoring/scoreboard.h"
 #include "run/pileup_loader.h"
@@ -47,6 +49,13 @@ public:
     bool BuildPileupBoard(const QString &pileup, TScoreboard *board);
     // "Write to CSV": writes the rows and remembers the folder in the settings.
     bool SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);
+    // "Define a New Pileup" and "Import a Pileup": the admin question, the
+    // names a new pileup may not take, and the pileup written into the store.
+    bool ConfirmRunningAsAdmin();
+    TNameList TakenNames() const;
+    void DefineNewPileup(const TPileupDefinition &definition);
+    void ImportNewPileup(const TPileupImport &import);
+
     // The report viewer closed: its folder is remembered in the settings.
     void RememberReportsFolder(const QString &folder);
     // Runs were removed: the active pileup's log lists and the menus follow.
@@ -65,7 +74,7 @@ public:
     void ChooseStyle(const QString &style);
 
 private:
-    void buildStartMenus();
+    void pileupAdded();
 
     TMainState m_state;
     IMainView &m_view;

@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 #include "common/file_system.h"
 #include "common/ui/elided_label.h"
+#include "library/ui/define_pileup_dialog.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
 #include "scoring/ui/scores_table_window.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -57,7 +59,7 @@ QAction *findAction(const QMenu *menu, const QString &text)
 class MainWindowTest : public ::testing::Test
 {
 protected:
-    MainWindowTest() : window(messages, clock, audio, opener)
+    MainWindowTest() : window(messages, clock, audio, listeningAudio, opener)
     {
         tree.writeLines("program/Demo Gentle/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ", "JA1QRP"});
         tree.writeBytes("program/Demo Gentle/WavesAndChecks/gentle.wav", "RIFF");
@@ -130,6 +132,7 @@ protected:
     FakeMessageBoxes messages;
     FakeClock clock;
     FakeAudioPlayer audio;
+    FakeAudioPlayer listeningAudio;
     FakeDocumentOpener opener;
     TfmMain window;
     QStringList board;
@@ -152,9 +155,9 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_EQ(window.ebPlayerCall->text(), "Your call sign");
     EXPECT_FALSE(window.ebLoggedCall->isEnabled());
     EXPECT_EQ(window.ebLoggedCall->text(), "Enter copied calls here");
-    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: NONE started");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: NONE started");
     EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
-    EXPECT_EQ(window.sbarPanel0->toolTip(), "Use File->Start an Existing Pileup");
+    EXPECT_EQ(window.statusBar()->toolTip(), "Use File->Start an Existing Pileup");
     EXPECT_EQ(window.size(), QSize(734, 461 + window.menuBar()->sizeHint().height()));
 
     EXPECT_EQ(actionTexts(topMenu(window, "File")),
@@ -180,23 +183,23 @@ TEST_F(MainWindowTest, LoadingFromEachStartCommand)
 {
     startUp();
     startPileup("Rock && Roll");
-    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Rock & Roll");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Rock & Roll");
     EXPECT_TRUE(window.ebPlayerCall->isEnabled());
     EXPECT_TRUE(window.ebPlayerCall->text().isEmpty());
     EXPECT_EQ(window.pnBottomInstruct->text(), "Please enter your call sign in the Player's Call Sign Window");
-    EXPECT_TRUE(window.sbarPanel0->toolTip().isEmpty());
+    EXPECT_TRUE(window.statusBar()->toolTip().isEmpty());
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::PrepareReports)), QStringList({"Rock && Roll (disabled)", "-"}));
 
     findAction(topMenu(window, "File"), "Start a Random Existing Pileup")->trigger();
-    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Random");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Random");
     EXPECT_TRUE(window.controller().state().isRandomPileup);
 
     window.controller().loader().StartPileupChecked("Rock & Roll");
-    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Rock & Roll");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Rock & Roll");
 
     // Neither was practised: the first by name is the least practised.
     findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->trigger();
-    EXPECT_EQ(window.sbarPanel0->text(), "Pileup: Demo Gentle");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Demo Gentle");
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -356,6 +359,30 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines.at(1), "ACTIVE_PILEUP=Demo Gentle");
     EXPECT_EQ(lines.at(2), "WANTS_SKIP_OPTIONS=YES");
+}
+
+TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
+{
+    startUp();
+    const QString calls = tree.writeLines("mine/sprint.txt", {"Q1ABC", "W9XYZ"});
+    const QString wav = tree.writeBytes("mine/sprint.wav", "RIFF");
+    messages.answerNext(TAnswer::Yes); // running as admin
+    whenModalShown<TfmDefinePileup>([&](TfmDefinePileup *d) {
+        d->ebPileupName->setText("  Sprint  ");
+        d->ebValidCalls->setText(calls);
+        d->ebAudioFile->setText(wav);
+        d->mebSkipSecs->setText("12");
+        d->bnApplyClick();
+    });
+    findAction(topMenu(window, "File"), "Define a New Pileup")->trigger();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::YesNoCancel), QStringList({"Is the program running as admin?"}));
+    EXPECT_TRUE(tree.exists("program/Sprint/WavesAndChecks/sprint.wav"));
+    EXPECT_TRUE(tree.exists("data/Sprint/Reports/ReportsEmailAddr.csv"));
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv").last(), "Sprint,N/A,0,0,0,YES,NO,12");
+    EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv").last(), "Sprint,N/A,0,0,0,YES,NO,12");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
+    EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Sprint"));
+    EXPECT_TRUE(window.controller().state().activePileup.isEmpty());
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)

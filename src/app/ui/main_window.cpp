@@ -10,6 +10,8 @@
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
 #include "library/ui/clear_logs_dialog.h"
+#include "library/ui/define_pileup_dialog.h"
+#include "library/ui/import_dialog.h"
 #include "reports/ui/prepare_report_window.h"
 #include "reports/ui/view_reports_window.h"
 #include "review/ui/morse_race_window.h"
@@ -100,15 +102,15 @@ QString MainWindowTitle(const QString &executablePath)
     return QStringLiteral("Quorvex by Tavrik [Built:") + built.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + u']';
 }
 
-TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IDocumentOpener &opener,
-                 QWidget *parent)
+TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IAudioPlayer &listeningAudio,
+                 IDocumentOpener &opener, QWidget *parent)
     : QMainWindow(parent), m_messages(messages), m_opener(opener), m_controller(*this, messages, clock, audio)
 {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(MainWindowTitle(QCoreApplication::applicationFilePath()));
     setCentralWidget(buildCentralArea());
 
-    sbarPanel0 = new QLabel(QStringLiteral("Pileup: NONE started"), this);
+    sbarPanel0 = new TElidedLabel(QStringLiteral("Pileup: NONE started"), this);
     sbarPanel1 = new TElidedLabel(QStringLiteral("Logging to "), this);
     sbarPanel0->setFixedWidth(200);
     sbarPanel1->setMinimumWidth(425);
@@ -132,6 +134,8 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_scoreHistory = new TfmScoreHistory(messages, opener, this);
     m_practiceHistory = new TfmPracticeHistory(messages, clock, this);
     m_clearLogs = new TfmClearLogs(messages, this);
+    m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
+    m_import = new TfmImport(messages, listeningAudio, this);
     m_prepareReport = new TfmPrepareReport(messages, this);
     m_viewReports = new TfmViewReports(messages, this);
     m_morseRace = new TfmMorseRace(audio, messages, this);
@@ -238,9 +242,9 @@ void TfmMain::buildMenus()
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
     file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] { notAvailableYet(); });
-    file->addAction(QStringLiteral("Import a Pileup"), this, [this] { notAvailableYet(); });
+    file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
-                       file->addAction(QStringLiteral("Define a New Pileup"), this, [this] { notAvailableYet(); }));
+                       file->addAction(QStringLiteral("Define a New Pileup"), this, &TfmMain::DefineNewPileup));
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
@@ -451,16 +455,14 @@ void TfmMain::showPrompt(const QString &prompt)
 
 void TfmMain::setStatusText(int panel, const QString &text)
 {
-    if (panel == 0)
-        sbarPanel0->setText(text);
-    else
-        sbarPanel1->setFullText(text);
+    (panel == 0 ? sbarPanel0 : sbarPanel1)->setFullText(text);
 }
 
 void TfmMain::setStatusHintShown(bool shown)
 {
+    // The panels show their own tool tip only when their text is shortened;
+    // otherwise the bar's hint shows.
     statusBar()->setToolTip(shown ? kStatusHint : QString());
-    sbarPanel0->setToolTip(shown ? kStatusHint : QString());
 }
 
 void TfmMain::setLogInstructCaption(const QString &caption)
@@ -575,6 +577,23 @@ void TfmMain::OpenClearLogs(const QString &pileup)
 {
     m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
     m_controller.LogsCleared();
+}
+
+void TfmMain::DefineNewPileup()
+{
+    if (!m_controller.ConfirmRunningAsAdmin())
+        return;
+    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.state().folders.dataFolder);
+    if (definition)
+        m_controller.DefineNewPileup(*definition);
+}
+
+void TfmMain::ImportPileup()
+{
+    if (!m_controller.ConfirmRunningAsAdmin())
+        return;
+    if (const auto import = m_import->run(m_controller.TakenNames()))
+        m_controller.ImportNewPileup(*import);
 }
 
 void TfmMain::showBoard(const TScoreboard &board)

@@ -21,6 +21,8 @@ class TElidedLabel;
 class TfmOptions;
 class TfmRevisePaperLog;
 class TfmClearLogs;
+class TfmDefinePileup;
+class TfmImport;
 class TfmMorseRace;
 class TfmPracticeHistory;
 class TfmPrepareReport;
@@ -37,8 +39,10 @@ class TfmMain : public QMainWindow, public IMainView
     Q_OBJECT
 
 public:
-    TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IDocumentOpener &opener,
-            QWidget *parent = nullptr);
+    // `audio` is the player the run and the review windows share; the define
+    // and import dialogs listen with `listeningAudio`.
+    TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IAudioPlayer &listeningAudio,
+            IDocumentOpener &opener, QWidget *parent = nullptr);
     ~TfmMain() override;
 
     // The construction steps that read the folders and the settings.
@@ -87,7 +91,7 @@ public:
     QLineEdit *ebPlayerCall;
     QLineEdit *ebLoggedCall;
     QLabel *pnBottomInstruct;
-    QLabel *sbarPanel0;
+    TElidedLabel *sbarPanel0;
     TElidedLabel *sbarPanel1;
     QTimer *tmRemainTime;
 
@@ -103,6 +107,9 @@ public:
     void ViewPileupReports(const QString &pileup);
     // An item of "Clear Selected Pileup Logs".
     void OpenClearLogs(const QString &pileup);
+    // "Define a New Pileup" and "Import a Pileup".
+    void DefineNewPileup();
+    void ImportPileup();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -128,6 +135,8 @@ private:
     TfmScoreHistory *m_scoreHistory;
     TfmPracticeHistory *m_practiceHistory;
     TfmClearLogs *m_clearLogs;
+    TfmDefinePileup *m_definePileup;
+    TfmImport *m_import;
     TfmPrepareReport *m_prepareReport;
     TfmViewReports *m_viewReports;
     TfmMorseRace *m_morseRace;
