@@ -38,6 +38,23 @@ QStringList shownFiles(const QListView *list, int expected)
     return names;
 }
 
+// True once the tree has read the folders above the chosen one and shows its row.
+bool chosenFolderInView(const QTreeView *tree)
+{
+    QDeadlineTimer deadline(10000);
+    auto inView = [tree] {
+        const QRect row = tree->visualRect(tree->currentIndex());
+        return row.top() >= 0 && row.bottom() < tree->viewport()->height();
+    };
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const auto *model = static_cast<const QFileSystemModel *>(tree->model());
+        if (model->rowCount(model->index(QDir::rootPath())) > 1 && inView())
+            break;
+    }
+    return inView();
+}
+
 QString treeFolder(const TfmExport *w)
 {
     const auto *model = static_cast<const QFileSystemModel *>(w->ExportDirectoryListBox1->model());
@@ -78,6 +95,7 @@ TEST_F(ExportDialogTest, ShowsTheFolderAndItsFilesAndGivesTheChosenFolder)
         EXPECT_EQ(w->bnCancel->text(), "Cancel");
         EXPECT_TRUE(w->bbSubDir->text().isEmpty());
         EXPECT_EQ(treeFolder(w), usb);
+        EXPECT_TRUE(chosenFolderInView(w->ExportDirectoryListBox1));
         // Files only: the sub-folder is in the tree, not in the list.
         EXPECT_EQ(shownFiles(w->ExportFileListBox1, 1), QStringList({"readme.txt"}));
 

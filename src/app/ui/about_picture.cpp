@@ -23,14 +23,14 @@ struct TTrace
 };
 
 constexpr std::array<TTrace, 8> Traces = {{
-    {"K1QRV", 58, 8, 2},
-    {"DL7TAV", 112, 52, 1},
-    {"JA3LDP", 171, 18, 0},
-    {"W9DRN", 226, 70, 2},
-    {"G4KMR", 288, 30, 1},
-    {"OH2BVX", 343, 4, 2},
-    {"VE3XQ", 398, 58, 0},
-    {"PY2QX", 447, 22, 1},
+    {"K1QRV", 58, 20, 2},
+    {"DL7TAV", 112, 56, 1},
+    {"JA3LDP", 171, 26, 0},
+    {"W9DRN", 226, 74, 2},
+    {"G4KMR", 288, 38, 1},
+    {"OH2BVX", 343, 18, 2},
+    {"VE3XQ", 398, 62, 0},
+    {"PY2QX", 447, 30, 1},
 }};
 
 // A small fixed sequence, so the picture is the same at every showing.
@@ -120,7 +120,7 @@ void drawTrace(QPainter &p, const TTrace &trace)
 {
     const QString call = QString::fromLatin1(trace.call);
     const QList<TKeyDown> keyDowns = MorseKeyDowns(call + u' ' + call);
-    const double ditHeight = 1.45;
+    const double ditHeight = 2.0;
     const QColor colour = traceColour(trace.strength);
     const double top = WaterfallArea.top() + trace.startY;
     for (const TKeyDown &down : keyDowns) {

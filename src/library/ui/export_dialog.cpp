@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
@@ -59,9 +60,14 @@ TfmExport::TfmExport(IMessageBoxes &messages, QWidget *parent) : QDialog(parent)
     ExportDirectoryListBox1->header()->setStretchLastSection(false);
     connect(ExportDirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfmExport::ExportDirectoryListBox1Change);
-    // The tree loads folders as they are opened: keep the chosen one in view.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this,
-            [this] { ExportDirectoryListBox1->scrollTo(ExportDirectoryListBox1->currentIndex()); });
+    // The tree reads folders in the background, and every folder read moves
+    // the rows: keep the chosen folder in view until the user takes over.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &TfmExport::keepCurrentInView);
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, &TfmExport::keepCurrentInView);
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, &TfmExport::keepCurrentInView);
+    ExportDirectoryListBox1->viewport()->installEventFilter(this);
+    ExportDirectoryListBox1->installEventFilter(this);
+    ExportDirectoryListBox1->verticalScrollBar()->installEventFilter(this);
 
     m_files = new QFileSystemModel(this);
     m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
@@ -139,10 +145,33 @@ void TfmExport::setCurrentFolder(const QString &folder)
     m_folder = QDir::cleanPath(folder);
     const QModelIndex index = m_folders->index(m_folder);
     if (index.isValid()) {
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ExportDirectoryListBox1->expand(parent);
         ExportDirectoryListBox1->setCurrentIndex(index);
-        ExportDirectoryListBox1->scrollTo(index);
+        m_followCurrent = true;
+        keepCurrentInView();
     }
     showFiles();
+}
+
+void TfmExport::keepCurrentInView()
+{
+    if (m_followCurrent)
+        ExportDirectoryListBox1->scrollTo(ExportDirectoryListBox1->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+bool TfmExport::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_followCurrent = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfmExport::ExportDirectoryListBox1Change(const QModelIndex &current)

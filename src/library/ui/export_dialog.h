@@ -48,7 +48,11 @@ public:
     QPushButton *bnExport;
     QPushButton *bnCancel;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void keepCurrentInView();
     void ExportDirectoryListBox1Change(const QModelIndex &current);
     void bbSubDirClick();
     void bnExportClick();
@@ -59,4 +63,5 @@ private:
     QFileSystemModel *m_files;
     QString m_folder;
     bool m_isAccepted = false;
+    bool m_followCurrent = false;
 };
