@@ -2,7 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
-#include "library/file_copy.h"
+#include "library/import_folder.h"
 #include "library/pileup_file_panels.h"
 #include "library/pileup_name_check.h"
 #include "library/pileup_store.h"

@@ -1,5 +1,5 @@
 #include "common/file_system.h"
-#include "library/file_copy.h"
+#include "library/import_folder.h"
 #include "library/pileup_import.h"
 #include "library/pileup_name_check.h"
 #include "support/fake_message_boxes.h"

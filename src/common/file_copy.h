@@ -15,9 +15,3 @@ enum class TCopyResult { Copied, Kept, Failed };
 // file, so a failed copy never leaves half a file. The target's name is
 // matched without regard to letter case.
 TCopyResult CopyFileBytes(const QString &source, const QString &target, TCopyMode mode, QString *error = nullptr);
-
-// Copies every file of the source folder (no sub-folders) into the target
-// folder under its own name, replacing files of the same name. Nothing
-// happens unless both folders exist. The texts of failed copies are appended
-// to `failures`; the other files are still copied.
-void ImportFolder(const QString &sourceFolder, const QString &targetFolder, QStringList *failures = nullptr);

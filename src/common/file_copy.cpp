@@ -1,6 +1,6 @@
 #include "file_copy.h"
 
-#include "common/file_system.h"
+#include "file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,16 +53,4 @@ TCopyResult CopyFileBytes(const QString &source, const QString &target, TCopyMod
     if (written.open(QIODevice::ReadWrite))
         written.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
     return TCopyResult::Copied;
-}
-
-void ImportFolder(const QString &sourceFolder, const QString &targetFolder, QStringList *failures)
-{
-    if (!folderExists(sourceFolder) || !folderExists(targetFolder))
-        return;
-    for (const QString &file : listFiles(sourceFolder)) {
-        QString error;
-        const QString target = childPath(targetFolder, fileNameOf(file));
-        if (CopyFileBytes(file, target, TCopyMode::Replace, &error) == TCopyResult::Failed && failures)
-            failures->append(error);
-    }
 }

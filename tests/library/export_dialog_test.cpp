@@ -1,0 +1,180 @@
+#include "common/name_list.h"
+#include "library/pileup_export.h"
+#include "library/ui/export_dialog.h"
+#include "support/fake_message_boxes.h"
+#include "support/modal.h"
+#include "support/pileup_tree.h"
+
+#include <QDeadlineTimer>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = FakeMessageBoxes::Kind;
+
+// The names the file list shows, once the file system model has read them
+// (it reads in the background).
+QStringList shownFiles(const QListView *list, int expected)
+{
+    QStringList names;
+    QDeadlineTimer deadline(10000);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        names.clear();
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            names.append(list->model()->index(row, 0, root).data().toString());
+    } while (names.size() < expected && !deadline.hasExpired());
+    names.sort();
+    return names;
+}
+
+// True once the tree has read the folders above the chosen one and shows its row.
+bool chosenFolderInView(const QTreeView *tree)
+{
+    QDeadlineTimer deadline(10000);
+    auto inView = [tree] {
+        const QRect row = tree->visualRect(tree->currentIndex());
+        return row.top() >= 0 && row.bottom() < tree->viewport()->height();
+    };
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const auto *model = static_cast<const QFileSystemModel *>(tree->model());
+        if (model->rowCount(model->index(QDir::rootPath())) > 1 && inView())
+            break;
+    }
+    return inView();
+}
+
+QString treeFolder(const TfmExport *w)
+{
+    const auto *model = static_cast<const QFileSystemModel *>(w->ExportDirectoryListBox1->model());
+    return model->filePath(w->ExportDirectoryListBox1->currentIndex());
+}
+
+class ExportDialogTest : public ::testing::Test
+{
+protected:
+    ExportDialogTest() : dialog(messages)
+    {
+        usb = pileups.tree.makeFolder("usb");
+        pileups.tree.writeBytes("usb/readme.txt", "x");
+        pileups.tree.writeBytes("usb/Old/calls.txt", "x");
+        dialog.setCurrentFolder(usb);
+    }
+
+    std::optional<QString> runWith(std::function<void(TfmExport *)> steps)
+    {
+        whenModalShown<TfmExport>(steps);
+        return dialog.run("Alpha");
+    }
+
+    PileupTree pileups;
+    FakeMessageBoxes messages;
+    TfmExport dialog;
+    QString usb;
+};
+
+TEST_F(ExportDialogTest, ShowsTheFolderAndItsFilesAndGivesTheChosenFolder)
+{
+    const auto chosen = runWith([this](TfmExport *w) {
+        EXPECT_EQ(w->windowTitle(), "Exporting pileup Alpha");
+        EXPECT_EQ(w->moInstruct->toPlainText(),
+                  "Use this form to define the root directory to which all scores and reports are to be exported. ");
+        EXPECT_TRUE(w->moInstruct->isReadOnly());
+        EXPECT_EQ(w->bnExport->text(), "Export");
+        EXPECT_EQ(w->bnCancel->text(), "Cancel");
+        EXPECT_TRUE(w->bbSubDir->text().isEmpty());
+        EXPECT_EQ(treeFolder(w), usb);
+        EXPECT_TRUE(chosenFolderInView(w->ExportDirectoryListBox1));
+        // Files only: the sub-folder is in the tree, not in the list.
+        EXPECT_EQ(shownFiles(w->ExportFileListBox1, 1), QStringList({"readme.txt"}));
+
+        // Choosing another folder in the tree shows its files.
+        const auto *model = static_cast<const QFileSystemModel *>(w->ExportDirectoryListBox1->model());
+        w->ExportDirectoryListBox1->setCurrentIndex(model->index(usb + "/Old"));
+        EXPECT_EQ(w->currentFolder(), usb + "/Old");
+        EXPECT_EQ(shownFiles(w->ExportFileListBox1, 1), QStringList({"calls.txt"}));
+        QTest::mouseClick(w->bnExport, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.isAccepted());
+    EXPECT_EQ(chosen, std::optional<QString>(usb + "/Old"));
+}
+
+TEST_F(ExportDialogTest, CreatesASubFolderChoosesItAndOpensThereNextTime)
+{
+    auto chosen = runWith([this](TfmExport *w) {
+        QTest::keyClicks(w->ebSubdir, "Exports");
+        QTest::mouseClick(w->bbSubDir, Qt::LeftButton);
+        EXPECT_TRUE(pileups.tree.exists("usb/Exports"));
+        EXPECT_EQ(w->currentFolder(), usb + "/Exports");
+        EXPECT_EQ(treeFolder(w), usb + "/Exports");
+        EXPECT_TRUE(w->ebSubdir->text().isEmpty());
+        // Enter in the box creates the folder and does not export.
+        QTest::keyClicks(w->ebSubdir, "2019");
+        QTest::keyClick(w->ebSubdir, Qt::Key_Return);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(pileups.tree.exists("usb/Exports/2019"));
+        QTest::mouseClick(w->bnExport, Qt::LeftButton);
+    });
+    EXPECT_EQ(chosen, std::optional<QString>(usb + "/Exports/2019"));
+    EXPECT_TRUE(messages.shown().isEmpty());
+
+    chosen = runWith([this](TfmExport *w) {
+        EXPECT_FALSE(w->isAccepted());
+        EXPECT_EQ(treeFolder(w), usb + "/Exports/2019");
+        QTest::keyClick(w->ExportDirectoryListBox1, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(chosen.has_value());
+    EXPECT_FALSE(dialog.isAccepted());
+}
+
+TEST_F(ExportDialogTest, BadSubFolderNameIsShownAndNothingIsCreated)
+{
+    const auto chosen = runWith([this](TfmExport *w) {
+        QTest::keyClicks(w->ebSubdir, "a/b");
+        QTest::mouseClick(w->bbSubDir, Qt::LeftButton);
+        EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"\"a/b\" is not the name of a sub-directory"}));
+        EXPECT_EQ(w->currentFolder(), usb);
+        QTest::keyClick(w->ebSubdir, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(chosen.has_value());
+    EXPECT_FALSE(pileups.tree.exists("usb/a"));
+}
+
+TEST_F(ExportDialogTest, CommandExportsTheActivePileupToTheChosenFolder)
+{
+    pileups.addValidCalls("Alpha", PileupTree::calls(3));
+    pileups.addLog("Alpha", "N0CALL_2019-01-02-0900", PileupTree::calls(2));
+    TNameList names = TNameList::sortedUnique();
+    names.add("Alpha");
+
+    // Without an active pileup the dialog does not open.
+    dialog.ExportCurrentPileup(pileups.store, QString(), names);
+    EXPECT_EQ(messages.texts(), QStringList({NoCurrentPileupText}));
+    messages.clear();
+
+    messages.answerNext(TAnswer::Yes);
+    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(w->bnExport, Qt::LeftButton); });
+    dialog.ExportCurrentPileup(pileups.store, "Alpha", names);
+    EXPECT_EQ(messages.texts(), QStringList({ExportQuestion("Alpha", usb)}));
+    EXPECT_EQ(pileups.tree.readLines("usb/Alpha/On-Site/WavesAndChecks/calls.txt"), PileupTree::calls(3));
+    EXPECT_EQ(pileups.tree.readLines("usb/Alpha/Off-Site/Logs/N0CALL_2019-01-02-0900.log"), PileupTree::calls(2));
+
+    // Cancelling the dialog asks nothing.
+    messages.clear();
+    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(w->bnCancel, Qt::LeftButton); });
+    dialog.ExportCurrentPileup(pileups.store, "Alpha", names);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+} // namespace
