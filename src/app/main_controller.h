@@ -13,7 +13,6 @@ class IClock;
 class IMainView;
 class IMessageBoxes;
 
-inline const QString NotAvailableYetText = QStringLiteral("Not available yet");
 inline const QString PaperLogStillRunningText =
     QStringLiteral("This paper log is still being recorded -- enter it once the run is over");
 

@@ -9,7 +9,9 @@
 #include "common/message_boxes.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
+#include "app/ui/about_dialog.h"
 #include "library/ui/clear_logs_dialog.h"
+#include "library/ui/export_dialog.h"
 #include "library/ui/define_pileup_dialog.h"
 #include "library/ui/import_dialog.h"
 #include "reports/ui/prepare_report_window.h"
@@ -104,7 +106,7 @@ QString MainWindowTitle(const QString &executablePath)
 
 TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IAudioPlayer &listeningAudio,
                  IDocumentOpener &opener, QWidget *parent)
-    : QMainWindow(parent), m_messages(messages), m_opener(opener), m_controller(*this, messages, clock, audio)
+    : QMainWindow(parent), m_opener(opener), m_controller(*this, messages, clock, audio)
 {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(MainWindowTitle(QCoreApplication::applicationFilePath()));
@@ -134,6 +136,8 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_scoreHistory = new TfmScoreHistory(messages, opener, this);
     m_practiceHistory = new TfmPracticeHistory(messages, clock, this);
     m_clearLogs = new TfmClearLogs(messages, this);
+    m_export = new TfmExport(messages, this);
+    m_about = new TfmAbout(this);
     m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
     m_import = new TfmImport(messages, listeningAudio, this);
     m_prepareReport = new TfmPrepareReport(messages, this);
@@ -241,7 +245,10 @@ void TfmMain::buildMenus()
     file->addSeparator();
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
-    file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] { notAvailableYet(); });
+    file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] {
+        m_export->ExportCurrentPileup(m_controller.store(), m_controller.state().activePileup,
+                                      m_controller.state().pileupNames);
+    });
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
                        file->addAction(QStringLiteral("Define a New Pileup"), this, &TfmMain::DefineNewPileup));
@@ -287,7 +294,7 @@ void TfmMain::buildMenus()
     help->addAction(QStringLiteral("About Larkmoor Dranvel Pileup"), this,
                     [this] { m_opener.open(m_controller.state().folders.clubPageAddress); });
     help->addSeparator();
-    help->addAction(QStringLiteral("About Quorvex"), this, [this] { notAvailableYet(); });
+    help->addAction(QStringLiteral("About Quorvex"), this, [this] { m_about->run(); });
 }
 
 void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
@@ -299,11 +306,6 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     layout()->activate();
     m_instructHeight = moInstruct->height();
     centreOnScreen();
-}
-
-void TfmMain::notAvailableYet()
-{
-    m_messages.showInformation(NotAvailableYetText);
 }
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)

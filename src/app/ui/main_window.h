@@ -20,7 +20,9 @@ class QTimer;
 class TElidedLabel;
 class TfmOptions;
 class TfmRevisePaperLog;
+class TfmAbout;
 class TfmClearLogs;
+class TfmExport;
 class TfmDefinePileup;
 class TfmImport;
 class TfmMorseRace;
@@ -121,12 +123,10 @@ private:
     void buildMenus();
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
     void onPileupItem(TPileupMenu menu, const TMenuItem &item);
-    void notAvailableYet();
     void showBoard(const TScoreboard &board);
     void centreOnScreen();
     void setWindowHeight(int height);
 
-    IMessageBoxes &m_messages;
     IDocumentOpener &m_opener;
     TMainController m_controller;
     TfmOptions *m_options;
@@ -135,6 +135,8 @@ private:
     TfmScoreHistory *m_scoreHistory;
     TfmPracticeHistory *m_practiceHistory;
     TfmClearLogs *m_clearLogs;
+    TfmExport *m_export;
+    TfmAbout *m_about;
     TfmDefinePileup *m_definePileup;
     TfmImport *m_import;
     TfmPrepareReport *m_prepareReport;
