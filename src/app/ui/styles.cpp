@@ -51,6 +51,9 @@ QPalette paletteOf(const TStyleColours &c)
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
     p.setColor(QPalette::Disabled, QPalette::Base, window);
+    // Fusion etches disabled menu text with the Light colour; on a dark
+    // palette that reads as blurred double text.
+    p.setColor(QPalette::Disabled, QPalette::Light, dark ? window : QColor(Qt::white));
     return p;
 }
 
