@@ -1,4 +1,4 @@
-#include "app/cli/cli_command.h"
+#include "cli_capture.h"
 #include "common/file_system.h"
 #include "support/temp_tree.h"
 
@@ -19,14 +19,8 @@ CliResult runCliIn(const TempTree &tree, QStringList args)
     args.prepend("--data-folder");
     args.prepend(tree.path("program"));
     args.prepend("--program-folder");
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = runCli(args, "/nonexistent-program-folder", outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
+    const CliCapture result = captureCli(args);
+    return {result.code, result.out, result.err};
 }
 
 const QStringList SmallPileup = {"--seed", "3", "--length", "60", "--intro", "12", "--wpm", "25-30",

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +21,6 @@ namespace {
 
 const QString ValidCallsFilter = QStringLiteral("Text files (*.txt *.TXT);;Any file (*)");
 const QString AudioFilter = QStringLiteral("Wave files (*.wav *.WAV);;MP3 files (*.mp3 *.MP3)");
-constexpr int DialogWidth = 640;
 
 QString openFileDialog(QWidget *parent, const QString &startFolder, const QString &filter)
 {
@@ -61,22 +59,7 @@ TfmDefinePileup::TfmDefinePileup(IMessageBoxes &messages, IAudioPlayer &audio, Q
     tmSkipSecs = GroupBox1->tmSkipSecs;
     sbarFiles = new TFilePanelsBar(this);
 
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(16, 14, 16, 12);
-    body->setSpacing(12);
-    body->addWidget(buildEntries());
-    body->addWidget(GroupBox1);
-    body->addLayout(buildButtons());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(body);
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(rule);
-    layout->addWidget(sbarFiles);
-    setFixedSize(sizeHint().expandedTo(QSize(DialogWidth, 0)));
+    ArrangeListeningDialog(this, buildEntries(), GroupBox1, buildButtons(), sbarFiles);
 }
 
 QWidget *TfmDefinePileup::buildEntries()

@@ -1,6 +1,9 @@
 #include "file_panels_bar.h"
 
+#include <QDialog>
+#include <QFrame>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -42,4 +45,25 @@ void TFilePanelsBar::clearPanels()
 {
     m_audioPanel->clear();
     m_callsPanel->clear();
+}
+
+void ArrangeListeningDialog(QDialog *dialog, QWidget *entries, QWidget *listening, QLayout *buttons,
+                            TFilePanelsBar *bar)
+{
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(16, 14, 16, 12);
+    body->setSpacing(12);
+    body->addWidget(entries);
+    body->addWidget(listening);
+    body->addLayout(buttons);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(body);
+    auto *rule = new QFrame(dialog);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+    layout->addWidget(bar);
+    dialog->setFixedSize(dialog->sizeHint().expandedTo(QSize(640, 0)));
 }

@@ -23,3 +23,12 @@ private:
     QLabel *m_audioPanel;
     QLabel *m_callsPanel;
 };
+
+class QDialog;
+class QLayout;
+
+// The layout the define and import dialogs share: their entries, the
+// listening group and the buttons, then the two-panel bar under a rule. The
+// dialog gets a fixed size, at least 640 pixels wide.
+void ArrangeListeningDialog(QDialog *dialog, QWidget *entries, QWidget *listening, QLayout *buttons,
+                            TFilePanelsBar *bar);

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int DialogWidth = 640;
 
 QString folderDialog(QWidget *parent, const QString &startFolder)
 {
@@ -44,22 +42,7 @@ TfmImport::TfmImport(IMessageBoxes &messages, IAudioPlayer &audio, QWidget *pare
     tmSkipSecs = gbSkipSecs->tmSkipSecs;
     sbarFiles = new TFilePanelsBar(this);
 
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(16, 14, 16, 12);
-    body->setSpacing(12);
-    body->addWidget(buildEntries());
-    body->addWidget(gbSkipSecs);
-    body->addLayout(buildButtons());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(body);
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(rule);
-    layout->addWidget(sbarFiles);
-    setFixedSize(sizeHint().expandedTo(QSize(DialogWidth, 0)));
+    ArrangeListeningDialog(this, buildEntries(), gbSkipSecs, buildButtons(), sbarFiles);
 }
 
 QWidget *TfmImport::buildEntries()
