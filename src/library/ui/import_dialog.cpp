@@ -19,7 +19,6 @@
 
 namespace {
 
-
 QString folderDialog(QWidget *parent, const QString &startFolder)
 {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Import Directory"), startFolder);
