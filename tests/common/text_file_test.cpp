@@ -1,5 +1,6 @@
 #include "common/name_list.h"
 #include "common/text_file.h"
+#include "support/case_name.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"only an end", "\r\n", {""}},
         LineEndCase{"blank lines kept", "A1\r\n\r\n  \r\nB2\r\n", {"A1", "", "  ", "B2"}},
         LineEndCase{"lf then cr is two ends", "A1\n\rB2", {"A1", "", "B2"}}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName());
 
 struct EncodingCase
 {
@@ -74,13 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"utf16 le", QByteArray("\xFF\xFE" "A\0" "\xD6\0", 6), TextEncoding::Utf16LeBom, u"A\u00D6"_s},
         EncodingCase{"utf16 be", QByteArray("\xFE\xFF" "\0A" "\0\xD6", 6), TextEncoding::Utf16BeBom, u"A\u00D6"_s},
         EncodingCase{"windows 1252", "\xD6H2 \x80 \x9F", TextEncoding::Windows1252, u"\u00D6H2 \u20AC \u0178"_s}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName());
 
 TEST(TextFile, WritesCrLfAfterEveryLineAsPlainUtf8)
 {

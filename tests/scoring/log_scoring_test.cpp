@@ -1,6 +1,7 @@
 #include "library/pileup_store.h"
 #include "scoring/log_scoring.h"
 #include "support/fake_message_boxes.h"
+#include "support/case_name.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"blank line is no call", {"", "   ", "Q1ABC"}, QStringList({"", "Q1ABC"}), 1, 5},
         ScoreCase{"valid line with blanks never matches", {"Q1ABC"}, QStringList({"Q1ABC "}), 0, 0},
         ScoreCase{"empty log", {}, kValid, 0, 0}),
-    [](const auto &info) {
-        std::string name = info.param.name;
-        for (char &ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    CaseName());
 
 TEST(LogScoring, LongScoreLinesAreNotCut)
 {
