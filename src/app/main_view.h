@@ -29,9 +29,14 @@ public:
     virtual QString playerCallText() const = 0;
     virtual void focusPlayerCall() = 0;
 
-    // The logged-call field (ebLoggedCall).
+    // The logged-call field (ebLoggedCall). Setting its text drops the prompt.
     virtual void setLoggedCallEnabled(bool enabled) = 0;
     virtual void setLoggedCallText(const QString &text) = 0;
+    // Empties the field and shows `prompt` in it until the player types: the
+    // prompt is never part of the text, so it can never reach the log.
+    virtual void showLoggedCallPrompt(const QString &prompt) = 0;
+    // True while the field still shows the prompt and nothing typed.
+    virtual bool loggedCallShowsPrompt() const = 0;
     virtual void focusLoggedCall() = 0;
     virtual bool loggedCallHasFocus() const = 0;
 

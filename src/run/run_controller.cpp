@@ -20,7 +20,6 @@
 namespace {
 const QString ComputerCaption = QStringLiteral("Instructions for Computer Logging");
 const QString PaperCaption = QStringLiteral("Instructions for Paper Logging");
-const QString EnterCallsText = QStringLiteral("Enter copied calls here");
 } // namespace
 
 TRunController::TRunController(TMainState &state, IMainView &view, IMessageBoxes &messages, const IClock &clock,
@@ -155,7 +154,10 @@ void TRunController::showRunFields()
         m_view.setLogInstructCaption(PaperCaption);
     }
     LoadInstructions();
-    m_view.setLoggedCallText(computer ? EnterCallsText : QString());
+    if (computer)
+        m_view.showLoggedCallPrompt(EnterCallsText);
+    else
+        m_view.setLoggedCallText(QString());
 }
 
 bool TRunController::startAudioAndTimer()
@@ -192,7 +194,7 @@ void TRunController::abandonStart(bool removeReservedLog)
     }
     m_state.settings.isComputerLogging = true;
     setStartMenus(true);
-    m_view.setLoggedCallText(EnterCallsText);
+    m_view.showLoggedCallPrompt(EnterCallsText);
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);
     m_view.focusPlayerCall();
@@ -237,11 +239,11 @@ void TRunController::Tick()
     const qint64 e = ElapsedSeconds();
     const bool skipIntro = m_state.settings.wantsSkipIntro;
     if (skipIntro && e < 2) {
-        m_view.setLoggedCallText(QString());
+        clearLoggedCallPrompt();
         m_view.focusLoggedCall();
     }
     if (!skipIntro && e > 20 && e < 30) {
-        m_view.setLoggedCallText(QString());
+        clearLoggedCallPrompt();
         m_view.focusLoggedCall();
         if (!m_view.loggedCallHasFocus())
             m_messages.showMessage(FocusLoggedCallText);
@@ -251,6 +253,15 @@ void TRunController::Tick()
     if (e > m_state.runSeconds)
         EndRun();
     m_inTick = false;
+}
+
+// The field is emptied at the start of the calls to take the prompt away.
+// A pileup's calls may start before that moment, so what the player is
+// already typing stays.
+void TRunController::clearLoggedCallPrompt()
+{
+    if (m_view.loggedCallShowsPrompt())
+        m_view.setLoggedCallText(QString());
 }
 
 void TRunController::Shutdown()
@@ -315,7 +326,7 @@ void TRunController::EndRun()
 
 void TRunController::ResetEntryArea()
 {
-    m_view.setLoggedCallText(EnterCallsText);
+    m_view.showLoggedCallPrompt(EnterCallsText);
     m_view.setPlayerCallText(QString());
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);

@@ -8,6 +8,7 @@
 #include "support/fake_audio_player.h"
 #include "support/fake_clock.h"
 #include "support/fake_document_opener.h"
+#include "support/case_name.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 #include "support/temp_tree.h"
@@ -36,6 +37,12 @@ QStringList actionTexts(const QMenu *menu)
         texts.append(action->isSeparator() ? QStringLiteral("-")
                                            : action->text() + (action->isEnabled() ? "" : " (disabled)"));
     return texts;
+}
+
+// What a one-line field shows: its text, or its placeholder while it has none.
+QString shownText(const QLineEdit *field)
+{
+    return field->text().isEmpty() ? field->placeholderText() : field->text();
 }
 
 QMenu *topMenu(QMainWindow &window, const QString &title)
@@ -154,7 +161,7 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_FALSE(window.ebPlayerCall->isEnabled());
     EXPECT_EQ(window.ebPlayerCall->text(), "Your call sign");
     EXPECT_FALSE(window.ebLoggedCall->isEnabled());
-    EXPECT_EQ(window.ebLoggedCall->text(), "Enter copied calls here");
+    EXPECT_EQ(shownText(window.ebLoggedCall), "Enter copied calls here");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: NONE started");
     EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
     EXPECT_EQ(window.statusBar()->toolTip(), "Use File->Start an Existing Pileup");
@@ -284,6 +291,79 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
     EXPECT_EQ(board.value(1), "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
 }
+
+// How the player gets to the logged-call field once the options dialog closed.
+enum class TReach { FocusLeftByTheDialog, MouseClickInTheField };
+
+struct TPromptCase
+{
+    const char *name;
+    TReach reach;
+    bool skipIntro;
+};
+
+class PromptNeverLoggedTest : public MainWindowTest, public ::testing::WithParamInterface<TPromptCase>
+{
+protected:
+    // Keys go where the player's keys go: to the widget with the focus.
+    static void typeKeys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+};
+
+// A pileup whose calls start before second 21: the player signs in by
+// keyboard, keeps or skips the introduction, and types at once into
+// whatever has the focus. The prompt in the field is never part of a call,
+// and a call being typed is never wiped by the ticks of the first seconds.
+TEST_P(PromptNeverLoggedTest, TheLogHoldsExactlyTheCallsTyped)
+{
+    const TPromptCase &test = GetParam();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    startUp();
+    startPileup("Demo Gentle");
+    ASSERT_EQ(QApplication::focusWidget(), window.ebPlayerCall);
+    whenModalShown<TfmOptions>([&test](TfmOptions *dialog) {
+        dialog->ckbSkipIntro->setChecked(test.skipIntro);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    typeKeys("k1abc");
+    pressEnter();
+    // The offscreen platform leaves the closed dialog active; a desktop
+    // gives the activation back to the main window.
+    ASSERT_FALSE(window.optionsDialog()->isVisible());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    ASSERT_TRUE(window.tmRemainTime->isActive());
+    if (!test.skipIntro) {
+        EXPECT_EQ(shownText(window.ebLoggedCall), "Enter copied calls here");
+    }
+    if (test.reach == TReach::MouseClickInTheField)
+        QTest::mouseClick(window.ebLoggedCall, Qt::LeftButton, {}, window.ebLoggedCall->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), window.ebLoggedCall);
+
+    const int first = test.skipIntro ? 0 : 12;
+    tickAfter(first);
+    typeKeys("q1abc");
+    pressEnter();
+    tickAfter(first + 1);
+    typeKeys("w9xyz");
+    // The ticks that empty the field at the start of the calls leave a
+    // call being typed alone.
+    tickAfter(test.skipIntro ? 1 : 22);
+    pressEnter();
+    captureBoard();
+    tickAfter(61);
+    EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"Q1ABC", "W9XYZ"}));
+    EXPECT_EQ(board.value(0), "1,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, PromptNeverLoggedTest,
+    ::testing::Values(TPromptCase{"keyboard, introduction kept", TReach::FocusLeftByTheDialog, false},
+                      TPromptCase{"mouse, introduction kept", TReach::MouseClickInTheField, false},
+                      TPromptCase{"keyboard, introduction skipped", TReach::FocusLeftByTheDialog, true},
+                      TPromptCase{"mouse, introduction skipped", TReach::MouseClickInTheField, true}),
+    CaseName());
 
 TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
 {

@@ -18,7 +18,7 @@ TEST_F(RunControllerTest, SignInFormsTheRunNameAndReservesAnEmptyLog)
     EXPECT_FALSE(view.playerCallEnabled);
     EXPECT_TRUE(view.loggedCallEnabled);
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
-    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.loggedCallShown(), "Enter copied calls here");
     EXPECT_EQ(view.status[1], "Logging to " + tree.path("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log"));
     for (TMainMenuItem item :
          {TMainMenuItem::StartExistingPileup, TMainMenuItem::StartRandomPileup, TMainMenuItem::DefineNewPileup})
@@ -88,7 +88,7 @@ TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
     EXPECT_EQ(view.scoreboards, QStringList({"K1ABC_2019-03-05-1407"}));
     EXPECT_TRUE(view.playerCallEnabled);
     EXPECT_FALSE(view.loggedCallEnabled);
-    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.loggedCallShown(), "Enter copied calls here");
     EXPECT_EQ(view.prompt, Prompts::RunOver);
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::StartExistingPileup]);
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::ShowScoresTable]);
@@ -114,18 +114,18 @@ TEST_F(RunControllerTest, WithoutSkippingTheRunLastsTheWholeAudioRoundedUp)
     EXPECT_FALSE(state().runInProgress);
 }
 
-TEST_F(RunControllerTest, DuringTheSeconds21To29TheEntryFieldIsEmptiedAndFocused)
+TEST_F(RunControllerTest, DuringTheSeconds21To29ThePromptIsTakenAwayAndTheFieldFocused)
 {
     loadAlpha();
     signIn("K1ABC", /*skipIntro=*/false);
     tickAt(5000);
     EXPECT_EQ(view.prompt, Prompts::AudioSoon);
-    view.loggedCallText = "Q1A";
+    EXPECT_TRUE(view.loggedCallShowsPrompt());
     tickAt(20000);
-    EXPECT_EQ(view.loggedCallText, "Q1A");
+    EXPECT_TRUE(view.loggedCallShowsPrompt());
     view.focus = FakeMainView::Focus::None;
     tickAt(21000);
-    EXPECT_TRUE(view.loggedCallText.isEmpty());
+    EXPECT_EQ(view.loggedCallShown(), "");
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
     EXPECT_EQ(view.prompt, Prompts::TypeCalls);
     view.focusFails = true;
@@ -136,6 +136,27 @@ TEST_F(RunControllerTest, DuringTheSeconds21To29TheEntryFieldIsEmptiedAndFocused
     tickAt(30000);
     EXPECT_EQ(view.loggedCallText, "W9");
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message).size(), 1);
+}
+
+// Calls may start before second 21 (a short introduction): the ticks that
+// take the prompt away never wipe what the player is typing.
+TEST_F(RunControllerTest, TheStartOfTheCallsKeepsACallBeingTyped)
+{
+    for (const bool skipIntro : {false, true}) {
+        loadAlpha();
+        clock.set(clock.now().addSecs(60));
+        signIn("K1ABC", skipIntro);
+        const qint64 clearing = skipIntro ? 1000 : 21000;
+        view.typeLoggedCall("Q1A");
+        tickAt(clearing);
+        EXPECT_EQ(view.loggedCallText, "Q1A") << skipIntro;
+        view.typeLoggedCall("BC");
+        controller.run().LogTypedLine(view.loggedCallText);
+        tickAt(clearing + 1000);
+        EXPECT_EQ(view.loggedCallShown(), "") << skipIntro;
+        tickAt(200000);
+        EXPECT_EQ(tree.readLines("data/Alpha/Logs/" + state().runName + ".log"), QStringList({"Q1ABC"})) << skipIntro;
+    }
 }
 
 TEST_F(RunControllerTest, CancellingTheOptionsGivesTheNameBack)

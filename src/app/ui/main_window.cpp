@@ -206,8 +206,12 @@ QWidget *TfmMain::buildCentralArea()
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setHorizontalSpacing(12);
     ebPlayerCall = entryField(QStringLiteral("ebPlayerCall"), QStringLiteral("Your call sign"), entry);
-    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QStringLiteral("Enter copied calls here"), entry);
+    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QString(), entry);
     ebLoggedCall->installEventFilter(this);
+    showLoggedCallPrompt(EnterCallsText);
+    // The prompt goes with the first key typed, even if the player then
+    // rubs the field out again.
+    connect(ebLoggedCall, &QLineEdit::textEdited, this, [this] { ebLoggedCall->setPlaceholderText(QString()); });
     grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
     grid->addWidget(ebPlayerCall, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
@@ -420,8 +424,8 @@ QString TfmMain::playerCallText() const
     return ebPlayerCall->text();
 }
 
-// A field given the focus has its text selected, so typing replaces a
-// prompt such as "Enter copied calls here".
+// A field given the focus has its text selected, so typing replaces what
+// it showed.
 void TfmMain::focusPlayerCall()
 {
     ebPlayerCall->setFocus(Qt::OtherFocusReason);
@@ -435,7 +439,22 @@ void TfmMain::setLoggedCallEnabled(bool enabled)
 
 void TfmMain::setLoggedCallText(const QString &text)
 {
+    ebLoggedCall->setPlaceholderText(QString());
     ebLoggedCall->setText(text);
+}
+
+// The prompt is the field's placeholder, not its text: however the player
+// reaches the field (the focus coming back from a dialog, a click, a key)
+// the first key typed starts the call, and the prompt can never be logged.
+void TfmMain::showLoggedCallPrompt(const QString &prompt)
+{
+    ebLoggedCall->clear();
+    ebLoggedCall->setPlaceholderText(prompt);
+}
+
+bool TfmMain::loggedCallShowsPrompt() const
+{
+    return ebLoggedCall->text().isEmpty() && !ebLoggedCall->placeholderText().isEmpty();
 }
 
 void TfmMain::focusLoggedCall()

@@ -69,6 +69,8 @@ public:
     void focusPlayerCall() override;
     void setLoggedCallEnabled(bool enabled) override;
     void setLoggedCallText(const QString &text) override;
+    void showLoggedCallPrompt(const QString &prompt) override;
+    bool loggedCallShowsPrompt() const override;
     void focusLoggedCall() override;
     bool loggedCallHasFocus() const override;
     void showPrompt(const QString &prompt) override;
