@@ -182,8 +182,8 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
                            "About Larkmoor Dranvel Pileup", "-", "About Quorvex"}));
     // An "&" in a pileup name is shown as it is, not taken for a mnemonic.
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::StartPileup)), QStringList({"Demo Gentle", "Rock && Roll"}));
-    EXPECT_TRUE(pileupMenu(TPileupMenu::MorseRace)->actions().isEmpty());
-    EXPECT_TRUE(pileupMenu(TPileupMenu::ScoresTable)->actions().isEmpty());
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::MorseRace)), QStringList({"(none yet) (disabled)"}));
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ScoresTable)), QStringList({"(none yet) (disabled)"}));
 }
 
 TEST_F(MainWindowTest, LoadingFromEachStartCommand)
@@ -463,6 +463,52 @@ TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
     EXPECT_EQ(window.sbarPanel0->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Sprint"));
     EXPECT_TRUE(window.controller().state().activePileup.isEmpty());
+}
+
+// Opens `submenu` from its top menu by the keyboard, as a player does with
+// the Right key, and gives what opened: the entries, or nothing when the
+// submenu did not open or opened with no room for an entry.
+QStringList openByKeyboard(QMainWindow &window, const QString &top, QMenu *submenu)
+{
+    QMenu *menu = topMenu(window, top);
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    menu->setActiveAction(submenu->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    const bool opened = submenu->isVisible() && !submenu->geometry().isEmpty();
+    const QStringList entries = actionTexts(submenu);
+    menu->hide();
+    submenu->hide();
+    return opened ? entries : QStringList();
+}
+
+// A submenu that a player opened while it had no entries opens again, with
+// its entries, once the menus have been rebuilt.
+TEST_F(MainWindowTest, EveryPileupSubmenuOpensBeforeAndAfterItsEntriesChange)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tree.makeFolder("data/Rock & Roll/Logs");
+    startUp();
+    const QList<std::pair<QString, TPileupMenu>> submenus = {
+        {"Review", TPileupMenu::MorseRace},     {"Review", TPileupMenu::ReviewSegments},
+        {"Review", TPileupMenu::PrepareReports}, {"Review", TPileupMenu::ViewReports},
+        {"Scores", TPileupMenu::ScoresTable},   {"File", TPileupMenu::ClearLogs},
+    };
+    for (const auto &[top, menu] : submenus)
+        EXPECT_EQ(openByKeyboard(window, top, pileupMenu(menu)), QStringList({"(none yet) (disabled)"})) << int(menu);
+
+    tree.writeLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1300.log", {"Q1ABC"});
+    tree.writeLines("data/Rock & Roll/Logs/W1AW_2019-03-05-1300.log", {"K5ZZ"});
+    tree.writeLines("data/Rock & Roll/Reports/RP_W1AW_2019-03-05-1300.csv", {"Report for Player: W1AW"});
+    startPileup("Demo Gentle");
+    for (const auto &[top, menu] : submenus) {
+        const QStringList entries = openByKeyboard(window, top, pileupMenu(menu));
+        ASSERT_FALSE(entries.isEmpty()) << int(menu);
+        EXPECT_TRUE(entries.first().startsWith("Demo Gentle")) << int(menu);
+    }
+    // Rock & Roll's row has no timed scores: only the reports and logs menus list it.
+    EXPECT_EQ(openByKeyboard(window, "Review", pileupMenu(TPileupMenu::ViewReports)),
+              QStringList({"Demo Gentle (disabled)", "-", "Rock && Roll"}));
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)

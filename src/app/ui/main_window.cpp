@@ -49,6 +49,7 @@ const QStringList kGettingStarted = {
 };
 
 const QString kStatusHint = QStringLiteral("Use File->Start an Existing Pileup");
+const QString NoEntriesCaption = QStringLiteral("(none yet)");
 
 // Menu texts are shown exactly as given: an "&" is a character, not a mnemonic.
 QString menuText(const QString &caption)
@@ -519,6 +520,11 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
         action->setEnabled(item.enabled);
         connect(action, &QAction::triggered, this, [this, menu, item] { onPileupItem(menu, item); });
     }
+    // A menu that pops up with no entries gets a window of no size, which
+    // X11 refuses; that submenu would then never open again. An empty
+    // submenu says so instead.
+    if (submenu->actions().isEmpty())
+        submenu->addAction(NoEntriesCaption)->setEnabled(false);
 }
 
 void TfmMain::setRunTimerActive(bool active)
