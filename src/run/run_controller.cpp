@@ -57,8 +57,9 @@ void TRunController::SignIn()
         m_view.focusPlayerCall();
         return;
     }
-    if (!IsAcceptableCallSign(callSign) || !reserveLogFile()) {
-        m_messages.showError(InvalidPlayerNameText);
+    const QString refusal = CallSignRefusal(callSign);
+    if (!refusal.isEmpty() || !reserveLogFile()) {
+        m_messages.showError(refusal.isEmpty() ? InvalidPlayerNameText : refusal);
         m_view.setPlayerCallText(QString());
         m_view.focusPlayerCall();
         return;

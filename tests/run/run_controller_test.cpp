@@ -45,7 +45,7 @@ TEST_F(RunControllerTest, CallSignsThatCannotNameAFileEverywhereAreRefused)
 {
     loadAlpha();
     for (const char *bad : {"K1/ABC", "K1?", "A:B", "K1*", "K1\"", "K<1", "K>1", "K|1", "", "   ", "K1_ABC", "CON",
-                            "nul", "K1ABC.", "K1ABC ", "K1\tA"}) {
+                            "nul", "K1ABC.", "K1ABC ", "K1\tA", "A,B", "K1ABC,"}) {
         messages.clear();
         signIn(bad);
         EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({InvalidPlayerNameText})) << bad;
@@ -54,6 +54,23 @@ TEST_F(RunControllerTest, CallSignsThatCannotNameAFileEverywhereAreRefused)
     EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
     signIn("W1 AW-2");
     EXPECT_TRUE(state().runInProgress);
+}
+
+// A score keeps 22 characters of the player: a longer call sign would name
+// its runs one way in its files and another on every board.
+TEST_F(RunControllerTest, CallSignsLongerThanAScoreKeepsAreRefused)
+{
+    loadAlpha();
+    signIn("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({CallSignTooLongText}));
+    EXPECT_EQ(CallSignTooLongText, "Call sign is too long -- use at most 22 characters");
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_TRUE(view.playerCallText().isEmpty());
+    EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    signIn("ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_TRUE(state().runInProgress);
+    EXPECT_EQ(state().runName, "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1407");
 }
 
 TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
