@@ -1,6 +1,6 @@
 #include "app/app_folders.h"
+#include "app/ui/application_setup.h"
 #include "app/ui/main_window.h"
-#include "app/ui/styles.h"
 #include "common/audio/sdl_audio_device.h"
 #include "common/audio/sdl_audio_output.h"
 #include "common/audio_player.h"
@@ -13,9 +13,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvex"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
-    ApplyStyle(QStringLiteral("Sapphire Kamri"));
+    PrepareApplication();
 
     TQtMessageBoxes messages;
     TSystemClock clock;

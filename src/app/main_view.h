@@ -63,8 +63,9 @@ public:
     // Shows the paper-log window for one log; true when it was saved for scoring.
     virtual bool editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath) = 0;
 
-    // Applies a visual style by name.
-    virtual void applyStyle(const QString &style) = 0;
+    // Applies a visual style by name; false (and nothing changed) for a
+    // style the program does not have.
+    virtual bool applyStyle(const QString &style) = 0;
 
     // Scores the active pileup's logs and shows the board modally, with the
     // row of `highlightName` coloured.

@@ -441,6 +441,22 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
     EXPECT_EQ(lines.at(2), "WANTS_SKIP_OPTIONS=YES");
 }
 
+// The settings name the style the player saw: the start-up style after a
+// first start, the default style when the file names one the program lacks.
+TEST_F(MainWindowTest, TheStyleWrittenIsTheStyleShown)
+{
+    startUp();
+    window.close();
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(0), "ACTIVE_STYLE=Sapphire Kamri");
+
+    tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_STYLE=Chrome Deluxe"});
+    TfmMain second(messages, clock, audio, listeningAudio, opener);
+    second.startUp(tree.path("program"), tree.path("data"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xD9, 0xDE, 0xE4));
+    second.close();
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(0), "ACTIVE_STYLE=Slate Classico");
+}
+
 TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
 {
     startUp();

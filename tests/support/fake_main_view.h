@@ -60,7 +60,11 @@ public:
         lastPaperLogPath = paperLogPath;
         return paperLogSavedForScoring;
     }
-    void applyStyle(const QString &style) override { styles.append(style); }
+    bool applyStyle(const QString &style) override
+    {
+        styles.append(style);
+        return !unknownStyles.contains(style);
+    }
     void showActiveScoreboard(const QString &highlightName) override { scoreboards.append(highlightName); }
 
     QStringList captions(TPileupMenu menu) const
@@ -94,5 +98,6 @@ public:
     QString lastPaperLogPath;
     bool paperLogSavedForScoring = false;
     QStringList styles;
+    QStringList unknownStyles;
     QStringList scoreboards;
 };

@@ -549,10 +549,9 @@ bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, 
     return m_paperLog->run(logName, paperLogPath, computerLogPath);
 }
 
-void TfmMain::applyStyle(const QString &style)
+bool TfmMain::applyStyle(const QString &style)
 {
-    if (!ApplyStyle(style))
-        ApplyStyle(DefaultStyleName);
+    return ApplyStyle(style);
 }
 
 void TfmMain::showActiveScoreboard(const QString &)

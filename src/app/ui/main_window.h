@@ -83,7 +83,7 @@ public:
     void setRunTimerActive(bool active) override;
     bool askRunOptions(const QString &caption, TRunOptions &options, bool preset) override;
     bool editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath) override;
-    void applyStyle(const QString &style) override;
+    bool applyStyle(const QString &style) override;
     void showActiveScoreboard(const QString &highlightName) override;
 
     // Named as the window's controls, for the window's own wiring and for tests.
