@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     TSdlAudioDevice audioDevice;
     const std::unique_ptr<IAudioPlayer> audio = makeSdlAudioPlayer(audioDevice);
     const std::unique_ptr<IAudioPlayer> listeningAudio = makeSdlAudioPlayer(audioDevice);
-    TQtDocumentOpener opener;
+    TQtDocumentOpener opener(messages);
     TfmMain window(messages, clock, *audio, *listeningAudio, opener);
     messages.setParent(&window);
     window.startUp(QCoreApplication::applicationDirPath(), defaultDataFolder());
