@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -422,6 +423,35 @@ TEST_F(MainWindowTest, HidingTheInstructionsTwiceShrinksTheWindowOnce)
     EXPECT_EQ(window.lblShow->text(), "Show");
     findAction(topMenu(window, "Display"), "Show Instructions")->trigger();
     EXPECT_EQ(window.height(), full);
+}
+
+// Hiding the box takes exactly its room away: the window shrinks by it and
+// every other panel keeps its size.
+TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
+{
+    startUp();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<QWidget *> others = {window.moGettingStarted, window.pnLogInstruct, window.ebPlayerCall,
+                                     window.ebLoggedCall, window.pnBottomInstruct, window.sbarPanel0};
+    QList<QSize> sizes;
+    for (QWidget *widget : others)
+        sizes.append(widget->size());
+    const int full = window.height();
+    const int box = window.moInstruct->height();
+    ASSERT_GT(box, 100);
+
+    findAction(topMenu(window, "Display"), "Hide Instructions")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_GE(full - window.height(), box);
+    EXPECT_LE(full - window.height(), box + window.centralWidget()->layout()->spacing());
+    for (int i = 0; i < others.size(); ++i)
+        EXPECT_EQ(others.at(i)->size(), sizes.at(i)) << others.at(i)->objectName().toStdString();
+
+    findAction(topMenu(window, "Display"), "Show Instructions")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.height(), full);
+    EXPECT_EQ(window.moInstruct->height(), box);
 }
 
 TEST_F(MainWindowTest, SettingsAreWrittenAtClose)

@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -308,8 +309,13 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     // The window's own size: the client area is 734 by 461 below the menu.
     m_fullHeight = 461 + menuBar()->sizeHint().height();
     setFixedSize(734, m_fullHeight);
+    // The panels get their sizes before the window is first shown, so the
+    // box's height is its real one. Hiding the box frees its height and the
+    // spacing above it: the window shrinks by that, and every other panel
+    // keeps its size.
     layout()->activate();
-    m_instructHeight = moInstruct->height();
+    centralWidget()->layout()->activate();
+    m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
 }
 
