@@ -1,6 +1,7 @@
 #include "app/ui/styles.h"
 #include "common/ui/report_list_view.h"
 #include "support/case_name.h"
+#include "support/colour_contrast.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,23 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
-
-// The contrast ratio of two colours as readability guidelines define it:
-// 1 for the same colour, 21 for black on white.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct TStyleCase
 {
