@@ -163,4 +163,14 @@ TEST_F(ClearLogsDialogTest, EveryColumnShowsAtTheStartingSize)
     EXPECT_EQ(cut, QStringList());
 }
 
+// The window sizes itself from the rows, not from how it was left: opened
+// again for the same pileup it is as wide as before.
+TEST_F(ClearLogsDialogTest, OpeningAgainGivesTheSameWidth)
+{
+    QList<int> widths;
+    for (int i = 0; i < 3; ++i)
+        runWith([&widths](TfmClearLogs *shown) { widths.append(shown->width()); });
+    EXPECT_EQ(widths, QList<int>({widths.first(), widths.first(), widths.first()}));
+}
+
 } // namespace

@@ -128,8 +128,9 @@ void TReportListView::fitColumns()
 {
     m_fittedWidth = 0;
     for (int column = 0; column < columnCount(); ++column) {
-        resizeColumnToContents(column);
-        int width = columnWidth(column) + CellPadding;
+        // From the contents and the title, never from the present width: the
+        // last column has been stretched to the window's edge.
+        int width = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)) + CellPadding;
         if (m_bounds.contains(column)) {
             const int checkRoom = m_checkable && column == 0 ? checkBoxRoom() : 0;
             width = std::clamp(width, m_bounds.value(column).first, m_bounds.value(column).second + checkRoom);
