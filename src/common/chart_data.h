@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+// What a chart shows, worked out by the logic; a chart window only draws it.
+
+// One line of a chart: its name in the legend and its points in x order.
+struct TChartSeries
+{
+    QString name;
+    QList<QPointF> points;
+};
+
+// The kind of the x axis.
+enum class TChartAxis {
+    Number, // plain numbers (seconds of a pileup)
+    Time,   // moments, as milliseconds since 1970-01-01 UTC
+};
+
+struct TChartData
+{
+    QString title;
+    QString xTitle;
+    QString yTitle;
+    TChartAxis xAxis = TChartAxis::Number;
+    QList<TChartSeries> series;
+    // Said under the chart: what it leaves out and why. Empty when nothing is.
+    QString note;
+};

@@ -1,0 +1,77 @@
+#include "practice_trend.h"
+
+#include "common/date_time.h"
+#include "common/file_system.h"
+#include "scoring/log_scoring.h"
+#include "scoring/player_score.h"
+#include "scoring/practice_history.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace {
+
+// Players by name without regard to letter case, each with its spelling as
+// first seen.
+struct TPlayerKey
+{
+    QString name;
+    bool operator<(const TPlayerKey &other) const { return compareNames(name, other.name) < 0; }
+};
+
+} // namespace
+
+TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLines)
+{
+    TChartData chart;
+    chart.title = PracticeTrendTexts::TitlePrefix + pileup;
+    chart.xTitle = PracticeTrendTexts::Dates;
+    chart.yTitle = PracticeTrendTexts::Score;
+    chart.xAxis = TChartAxis::Time;
+
+    QMap<TPlayerKey, TChartSeries> byPlayer;
+    int leftOut = 0;
+    int undated = 0;
+    for (const QString &line : scoreLines) {
+        const TPlayerScore score(line);
+        if (score.GetCallsCopied() <= 0) {
+            ++leftOut;
+            continue;
+        }
+        const std::optional<double> when = StampToDateTime(score.GetTimeStamp());
+        if (!when) {
+            ++undated;
+            continue;
+        }
+        TChartSeries &series = byPlayer[TPlayerKey{score.GetPlayer()}];
+        if (series.name.isEmpty())
+            series.name = score.GetPlayer();
+        series.points.append(
+            QPointF(static_cast<double>(fromDayNumber(*when).toMSecsSinceEpoch()), score.GetCallsCopied()));
+    }
+    for (TChartSeries &series : byPlayer) {
+        std::stable_sort(series.points.begin(), series.points.end(),
+                         [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+        chart.series.append(series);
+    }
+
+    QStringList notes;
+    if (chart.series.isEmpty())
+        notes.append(PracticeTrendTexts::NoAttempts);
+    if (leftOut > 0)
+        notes.append(PracticeTrendTexts::ZerosLeftOut);
+    if (undated > 0)
+        notes.append(QStringLiteral("%1 of the logs carry no run time in their names and are left out.").arg(undated));
+    chart.note = notes.join(u' ');
+    return chart;
+}
+
+bool LoadPracticeTrend(const TPileupStore &store, const QString &pileup, TChartData *chart, IMessageBoxes &messages)
+{
+    QStringList lines;
+    if (!ScorePileupLogsOrReport(store, pileup, &lines, messages))
+        return false;
+    *chart = PracticeTrendChart(pileup, lines);
+    return true;
+}
