@@ -81,32 +81,39 @@ int EditDistance(const QString &sent, const QString &copied)
 
 QList<TCharEdit> AlignCalls(const QString &sent, const QString &copied)
 {
-    const TDistanceTable table(sent, copied);
+    // The table is built over the reversed calls and walked from its far
+    // corner, which walks the calls from their first characters: each step
+    // takes the first cheapest way of same-or-wrong, lost, added, so the
+    // characters a player copied first line up first ("K[1>7](ABC)", not
+    // "K(1AB)[C>7]").
+    QString sentBack = sent;
+    QString copiedBack = copied;
+    std::reverse(sentBack.begin(), sentBack.end());
+    std::reverse(copiedBack.begin(), copiedBack.end());
+    const TDistanceTable table(sentBack, copiedBack);
     QList<TCharEdit> edits;
-    qsizetype i = sent.size();
-    qsizetype j = copied.size();
-    // Walked back from the end; each step takes the first cheapest way of
-    // wrong-or-same, lost, added.
+    qsizetype i = sentBack.size();
+    qsizetype j = copiedBack.size();
     while (i > 0 || j > 0) {
         const int here = table.at(i, j);
         if (i > 0 && j > 0) {
-            const bool same = sent.at(i - 1) == copied.at(j - 1);
-            if (table.at(i - 1, j - 1) + (same ? 0 : 1) == here) {
-                edits.append({same ? TCharEditKind::Same : TCharEditKind::Wrong, sent.at(i - 1), copied.at(j - 1)});
+            const QChar s = sentBack.at(i - 1);
+            const QChar c = copiedBack.at(j - 1);
+            if (table.at(i - 1, j - 1) + (s == c ? 0 : 1) == here) {
+                edits.append({s == c ? TCharEditKind::Same : TCharEditKind::Wrong, s, c});
                 --i;
                 --j;
                 continue;
             }
         }
         if (i > 0 && table.at(i - 1, j) + 1 == here) {
-            edits.append({TCharEditKind::Lost, sent.at(i - 1), QChar()});
+            edits.append({TCharEditKind::Lost, sentBack.at(i - 1), QChar()});
             --i;
             continue;
         }
-        edits.append({TCharEditKind::Added, QChar(), copied.at(j - 1)});
+        edits.append({TCharEditKind::Added, QChar(), copiedBack.at(j - 1)});
         --j;
     }
-    std::reverse(edits.begin(), edits.end());
     return edits;
 }
 

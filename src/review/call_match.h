@@ -28,9 +28,10 @@ struct TCharEdit
 int EditDistance(const QString &sent, const QString &copied);
 
 // One cheapest way from the sent call to the copy, character by character in
-// the order of the calls. Among equally cheap ways a wrong character is
-// preferred to a lost and an added one, so the marks read as a player heard
-// them, and the choice is the same every time.
+// the order of the calls. Among equally cheap ways the first characters are
+// lined up first, and a wrong character is preferred to a lost and an added
+// one, so the marks read as a player heard them and the choice is the same
+// every time.
 QList<TCharEdit> AlignCalls(const QString &sent, const QString &copied);
 
 // The sent call with its differences marked, runs of one kind together:

@@ -236,7 +236,11 @@ TRunReview BuildRunReview(const TValidCalls &validCalls, const QStringList &logL
     }
     for (const QString &logged : tally.notValid) {
         const QString call = ReviewForm(logged);
-        review.wrong.append({call, ClosestCalls(call, calls)});
+        QList<TCallMatch> likely = ClosestCalls(call, calls);
+        // A call that shares no character with any valid call was none of them.
+        if (!likely.isEmpty() && likely.first().distance >= std::max(call.size(), likely.first().call.size()))
+            likely.clear();
+        review.wrong.append({call, likely});
     }
     tallyCharacters(review, calls);
     return review;
@@ -320,9 +324,11 @@ bool LoadRunReview(const TPileupStore &store, const QString &pileup, const TRevi
         review->answerKeyNote = QStringLiteral("The answer key could not be read, so the missed calls have no times: ")
                                 + keyError;
     } else if (!key.problems().isEmpty()) {
-        review->answerKeyNote = plural(key.problems().size(), QStringLiteral("line"), QStringLiteral("lines"))
-                                + QStringLiteral(" of the answer key could not be read and were left out (")
-                                + key.problems().first() + u')';
+        const qsizetype count = key.problems().size();
+        review->answerKeyNote = plural(count, QStringLiteral("line"), QStringLiteral("lines"))
+                                + QStringLiteral(" of the answer key could not be read and ")
+                                + (count == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                                + QStringLiteral(" left out (") + key.problems().first() + u')';
     }
     return true;
 }
@@ -352,7 +358,7 @@ QStringList RunReviewTextLines(const TRunReview &review)
     lines << QString() << QStringLiteral("Not in the pileup, with the call it most likely was:");
     for (const TWrongCall &call : review.wrong) {
         if (call.likely.isEmpty())
-            lines << QStringLiteral("  ") + call.logged;
+            lines << QStringLiteral("  %1  no call of the pileup is near it").arg(call.logged);
         for (const TCallMatch &match : call.likely) {
             lines << QStringLiteral("  %1  likely %2  %3  (%4)")
                          .arg(call.logged, match.call, match.marked(),

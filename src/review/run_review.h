@@ -24,7 +24,8 @@ struct TMissedCall
 };
 
 // A logged call that is not in the pileup, with the valid calls it most
-// likely was (all of them when several are equally close).
+// likely was (all of them when several are equally close; none when it has
+// no character in common with any of them).
 struct TWrongCall
 {
     QString logged;

@@ -12,8 +12,7 @@
 
 namespace {
 
-// Players by name without regard to letter case, each with its spelling as
-// first seen.
+// Players by name without regard to letter case.
 struct TPlayerKey
 {
     QString name;
@@ -45,8 +44,7 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
             continue;
         }
         TChartSeries &series = byPlayer[TPlayerKey{score.GetPlayer()}];
-        if (series.name.isEmpty())
-            series.name = score.GetPlayer();
+        series.name = score.GetPlayer().toUpper();
         series.points.append(
             QPointF(static_cast<double>(fromDayNumber(*when).toMSecsSinceEpoch()), score.GetCallsCopied()));
     }
@@ -62,7 +60,7 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
     if (leftOut > 0)
         notes.append(PracticeTrendTexts::ZerosLeftOut);
     if (undated > 0)
-        notes.append(QStringLiteral("%1 of the logs carry no run time in their names and are left out.").arg(undated));
+        notes.append(QStringLiteral("Logs whose names carry no run time are left out (%1).").arg(undated));
     chart.note = notes.join(u' ');
     return chart;
 }
