@@ -6,11 +6,21 @@
 
 // What a chart shows, worked out by the logic; a chart window only draws it.
 
+// How a line is drawn among the others.
+enum class TSeriesLook {
+    Plain,
+    Bold,   // the line the chart is about
+    Dashed, // a line worked out from the others (an average)
+};
+
 // One line of a chart: its name in the legend and its points in x order.
 struct TChartSeries
 {
     QString name;
     QList<QPointF> points;
+    TSeriesLook look = TSeriesLook::Plain;
+    // Each point drawn as a dot as well (points that are events, not samples).
+    bool pointsShown = false;
 };
 
 // The kind of the x axis.

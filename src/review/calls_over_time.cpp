@@ -12,9 +12,9 @@ namespace {
 constexpr int TopCount = 5;
 
 template <typename CallsAt>
-TChartSeries callsSeries(const QString &name, CallsAt callsAt)
+TChartSeries callsSeries(const QString &name, CallsAt callsAt, TSeriesLook look = TSeriesLook::Plain)
 {
-    TChartSeries series{name, {}};
+    TChartSeries series{name, {}, look};
     for (int t = 0; t < TimedScoreSeconds; ++t)
         series.points.append(QPointF(t, callsAt(t)));
     return series;
@@ -35,7 +35,8 @@ TChartData CallsOverTimeChart(const TTimedScore *run, bool isComputerLog, const 
     chart.yTitle = CallsOverTimeTexts::Calls;
     QStringList notes;
     if (run)
-        chart.series.append(callsSeries(recordName(*run), [run](int t) { return run->CallsAt(t); }));
+        chart.series.append(
+            callsSeries(recordName(*run), [run](int t) { return run->CallsAt(t); }, TSeriesLook::Bold));
     else
         notes.append(isComputerLog ? CallsOverTimeTexts::NoTimedScore : CallsOverTimeTexts::PaperRun);
 
@@ -48,7 +49,8 @@ TChartData CallsOverTimeChart(const TTimedScore *run, bool isComputerLog, const 
         TRaceAverages averages;
         averages.compute(onSiteByCalls);
         chart.series.append(
-            callsSeries(CallsOverTimeTexts::Average, [&averages](int t) { return averages.callsAt(t); }));
+            callsSeries(CallsOverTimeTexts::Average, [&averages](int t) { return averages.callsAt(t); },
+                        TSeriesLook::Dashed));
     } else {
         notes.append(CallsOverTimeTexts::NoOnSite);
     }

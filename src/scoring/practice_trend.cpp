@@ -45,6 +45,7 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
         }
         TChartSeries &series = byPlayer[TPlayerKey{score.GetPlayer()}];
         series.name = score.GetPlayer().toUpper();
+        series.pointsShown = true;
         series.points.append(
             QPointF(static_cast<double>(fromDayNumber(*when).toMSecsSinceEpoch()), score.GetCallsCopied()));
     }
