@@ -21,6 +21,12 @@ struct TPlayerKey
 
 } // namespace
 
+QString PracticeTrendFileName(const QString &pileup)
+{
+    QString name = QStringLiteral("Practice-") + pileup;
+    return name.replace(u'_', u'-') + QStringLiteral(".png");
+}
+
 TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLines)
 {
     TChartData chart;
