@@ -35,6 +35,11 @@ struct TChartData
     QString xTitle;
     QString yTitle;
     TChartAxis xAxis = TChartAxis::Number;
+    // A fixed span of a number axis and its tick count; with xTicks 0 the
+    // span follows the points.
+    double xMin = 0;
+    double xMax = 0;
+    int xTicks = 0;
     QList<TChartSeries> series;
     // Said under the chart: what it leaves out and why. Empty when nothing is.
     QString note;

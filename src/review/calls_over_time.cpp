@@ -20,7 +20,9 @@ TChartSeries callsSeries(const QString &name, CallsAt callsAt, TSeriesLook look 
     return series;
 }
 
-QString recordName(const TTimedScore &record)
+// The run is named with its time stamp, as the run chooser names it; an
+// on-site player by the call alone, as the Morse Race names its lanes.
+QString runName(const TTimedScore &record)
 {
     return record.GetCall() + u' ' + record.GetTimeStamp();
 }
@@ -33,17 +35,21 @@ TChartData CallsOverTimeChart(const TTimedScore *run, bool isComputerLog, const 
     chart.title = CallsOverTimeTexts::Title;
     chart.xTitle = CallsOverTimeTexts::Seconds;
     chart.yTitle = CallsOverTimeTexts::Calls;
+    // Six minutes, a tick a minute.
+    chart.xMin = 0;
+    chart.xMax = TimedScoreSeconds;
+    chart.xTicks = TimedScoreSeconds / 60 + 1;
     QStringList notes;
     if (run)
         chart.series.append(
-            callsSeries(recordName(*run), [run](int t) { return run->CallsAt(t); }, TSeriesLook::Bold));
+            callsSeries(runName(*run), [run](int t) { return run->CallsAt(t); }, TSeriesLook::Bold));
     else
         notes.append(isComputerLog ? CallsOverTimeTexts::NoTimedScore : CallsOverTimeTexts::PaperRun);
 
     const int top = std::min(TopCount, onSiteByCalls.count());
     for (int i = 0; i < top; ++i) {
         const TTimedScore *record = onSiteByCalls.at(i);
-        chart.series.append(callsSeries(recordName(*record), [record](int t) { return record->CallsAt(t); }));
+        chart.series.append(callsSeries(record->GetCall(), [record](int t) { return record->CallsAt(t); }));
     }
     if (onSiteByCalls.count() > 0) {
         TRaceAverages averages;

@@ -22,7 +22,7 @@ double callsAt(const TChartSeries &series, int second)
 TEST(CallsOverTime, TheRunTheTopFiveAndTheAverage)
 {
     RunReviewFixture fixture;
-    for (const QString &call : {"G4DDD", "G4EEE", "G4FFF"})
+    for (const char *call : {"G4DDD", "G4EEE", "G4FFF"})
         fixture.onSite(call, {"100,1,4"});
     TChartData chart;
     QString error;
@@ -31,17 +31,22 @@ TEST(CallsOverTime, TheRunTheTopFiveAndTheAverage)
         << error.toStdString();
     EXPECT_EQ(chart.title, CallsOverTimeTexts::Title);
     EXPECT_EQ(chart.xAxis, TChartAxis::Number);
+    EXPECT_EQ(chart.xMax, 360);
+    EXPECT_EQ(chart.xTicks, 7);
     EXPECT_TRUE(chart.note.isEmpty());
     // Six on-site players: the five best and the average of all six.
     EXPECT_EQ(seriesNames(chart),
-              QStringList({"K1ABC 2024-05-01-1930", "G4AAA 2024-04-01-1900", "G4BBB 2024-04-01-1900",
-                           "G4CCC 2024-04-01-1900", "G4DDD 2024-04-01-1900", "G4EEE 2024-04-01-1900",
+              QStringList({"K1ABC 2024-05-01-1930", "G4AAA", "G4BBB",
+                           "G4CCC", "G4DDD", "G4EEE",
                            CallsOverTimeTexts::Average}));
     for (const TChartSeries &series : chart.series) {
         ASSERT_EQ(series.points.size(), TimedScoreSeconds) << series.name.toStdString();
         EXPECT_EQ(series.points.at(42).x(), 42);
     }
     const TChartSeries &run = chart.series.at(0);
+    EXPECT_EQ(run.look, TSeriesLook::Bold);
+    EXPECT_EQ(chart.series.at(1).look, TSeriesLook::Plain);
+    EXPECT_EQ(chart.series.last().look, TSeriesLook::Dashed);
     EXPECT_EQ(callsAt(run, 29), 0);
     EXPECT_EQ(callsAt(run, 30), 1);
     EXPECT_EQ(callsAt(run, 199), 2);
@@ -59,8 +64,8 @@ TEST(CallsOverTime, APaperRunHasNoLineAndTheChartSaysSo)
     ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::Pileup, {"W9XYZ", "2024-04-30-2000", false},
                                   &chart));
     EXPECT_EQ(chart.note, CallsOverTimeTexts::PaperRun);
-    EXPECT_EQ(seriesNames(chart), QStringList({"G4AAA 2024-04-01-1900", "G4BBB 2024-04-01-1900",
-                                               "G4CCC 2024-04-01-1900", CallsOverTimeTexts::Average}));
+    EXPECT_EQ(seriesNames(chart), QStringList({"G4AAA", "G4BBB",
+                                               "G4CCC", CallsOverTimeTexts::Average}));
 }
 
 TEST(CallsOverTime, AComputerRunWithoutItsTimedScoreOrAPileupWithoutOnSitePlayers)

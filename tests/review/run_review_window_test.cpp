@@ -126,8 +126,8 @@ TEST_F(RunReviewWindowTest, TheChartShowsTheRunTheTopFiveAndTheAverage)
         QStringList names;
         for (QAbstractSeries *series : chart->series())
             names.append(series->name());
-        EXPECT_EQ(names, QStringList({"K1ABC 2024-05-01-1930", "G4AAA 2024-04-01-1900", "G4BBB 2024-04-01-1900",
-                                      "G4CCC 2024-04-01-1900", CallsOverTimeTexts::Average}));
+        EXPECT_EQ(names, QStringList({"K1ABC 2024-05-01-1930", "G4AAA", "G4BBB",
+                                      "G4CCC", CallsOverTimeTexts::Average}));
         const auto *run = qobject_cast<QLineSeries *>(chart->series().first());
         ASSERT_NE(run, nullptr);
         ASSERT_EQ(run->count(), 360);

@@ -29,6 +29,8 @@ TEST(PracticeTrend, OneLinePerPlayerInTimeOrder)
     EXPECT_EQ(chart.series.at(0).name, "K1ABC");
     EXPECT_EQ(chart.series.at(1).name, "N0CALL");
     EXPECT_EQ(chart.series.at(2).name, "W9XYZ");
+    // Each attempt is an event: its point is drawn.
+    EXPECT_TRUE(chart.series.at(0).pointsShown);
     const QList<QPointF> k1abc = chart.series.at(0).points;
     ASSERT_EQ(k1abc.size(), 2);
     EXPECT_EQ(k1abc.at(0), QPointF(msecsOf("2024-05-01-1930"), 9));

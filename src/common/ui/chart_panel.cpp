@@ -62,10 +62,30 @@ QAbstractAxis *xAxisFor(const TChartData &data)
         return axis;
     }
     auto *axis = new QValueAxis;
-    axis->setRange(std::min(0.0, x.low), std::max(x.high, 1.0));
     axis->setLabelFormat(QStringLiteral("%d"));
+    if (data.xTicks > 0) {
+        axis->setRange(data.xMin, data.xMax);
+        axis->setTickCount(data.xTicks);
+        return axis;
+    }
+    axis->setRange(std::min(0.0, x.low), std::max(x.high, 1.0));
     axis->applyNiceNumbers();
     return axis;
+}
+
+// Line colours told apart by people with the common colour-vision
+// deficiencies (the Okabe-Ito set), with the bold line in the text colour of
+// the theme and worked-out lines in grey.
+QColor lineColour(const TChartSeries &series, int plainIndex, bool dark)
+{
+    if (series.look == TSeriesLook::Bold)
+        return dark ? QColor(0xF5, 0xF5, 0xF5) : QColor(0x10, 0x10, 0x10);
+    if (series.look == TSeriesLook::Dashed)
+        return dark ? QColor(0xBB, 0xBB, 0xBB) : QColor(0x80, 0x80, 0x80);
+    static const QRgb light[] = {0xE69F00, 0x56B4E9, 0x009E73, 0x0072B2, 0xD55E00, 0xCC79A7};
+    static const QRgb darkSet[] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0xD55E00, 0xCC79A7};
+    const QRgb *set = dark ? darkSet : light;
+    return QColor(set[plainIndex % 6]);
 }
 
 QValueAxis *yAxisFor(const TChartData &data)
@@ -110,14 +130,18 @@ void TChartPanel::setChart(const TChartData &data)
 
 void TChartPanel::draw()
 {
-    QChart *chart = m_view->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
+    // A new chart each time: one emptied and filled again keeps the shortened
+    // titles of its first layout on screen.
+    auto *chart = new QChart;
+    QChart *old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
     // The theme first: it sets the colours of the lines added after it.
-    chart->setTheme(isDark(this) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    const bool dark = isDark(this);
+    m_drawnDark = dark;
+    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    // Square corners, so a saved picture has no window colour in them.
+    chart->setBackgroundRoundness(0);
     chart->setTitle(m_data.title);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setVisible(!m_data.series.isEmpty());
@@ -128,6 +152,7 @@ void TChartPanel::draw()
     y->setTitleText(m_data.yTitle);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    int plainIndex = 0;
     for (const TChartSeries &data : std::as_const(m_data.series)) {
         auto *series = new QLineSeries;
         series->setName(data.name);
@@ -137,6 +162,9 @@ void TChartPanel::draw()
         series->attachAxis(x);
         series->attachAxis(y);
         QPen pen = series->pen();
+        pen.setColor(lineColour(data, plainIndex, dark));
+        if (data.look == TSeriesLook::Plain)
+            ++plainIndex;
         pen.setWidthF(data.look == TSeriesLook::Bold ? 3.5 : 1.8);
         if (data.look == TSeriesLook::Dashed)
             pen.setStyle(Qt::DashLine);
@@ -148,7 +176,8 @@ void TChartPanel::draw()
 
 void TChartPanel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    // A style of the other brightness was chosen: the chart follows it.
+    if (event->type() == QEvent::PaletteChange && isDark(this) != m_drawnDark)
         draw();
     QWidget::changeEvent(event);
 }

@@ -39,4 +39,5 @@ private:
     TChartData m_data;
     QChartView *m_view;
     QLabel *m_note;
+    bool m_drawnDark = false;
 };

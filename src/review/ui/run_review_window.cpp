@@ -184,6 +184,9 @@ QWidget *TfmReviewRun::buildCallsTab()
                     {QStringLiteral("Logged"), QStringLiteral("Likely call"), QStringLiteral("Marks"),
                      QStringLiteral("Edits")},
                     gbWrong);
+    // The marks take what room there is; the edit counts stay narrow.
+    lvWrong->horizontalHeader()->setStretchLastSection(false);
+    lvWrong->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lblMarks = new QLabel(MarksLegend(), gbWrong);
     lblMarks->setObjectName(QStringLiteral("lblMarks"));
     lblMarks->setWordWrap(true);
@@ -210,9 +213,11 @@ QWidget *TfmReviewRun::buildCharactersTab()
     lvConfusions->setObjectName(QStringLiteral("lvConfusions"));
     auto *confusionsLayout = new QVBoxLayout(confusions);
     confusionsLayout->addWidget(lvConfusions);
+    // Every column in view: the numbers share the width.
+    lvCharacters->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto *layout = new QHBoxLayout(page);
-    layout->addWidget(lvCharacters, 3);
-    layout->addWidget(confusions, 2);
+    layout->addWidget(lvCharacters, 2);
+    layout->addWidget(confusions, 1);
     return page;
 }
 
@@ -345,7 +350,7 @@ void TfmReviewRun::fillWrong()
         }
         row += span;
     }
-    for (int column = 0; column < 3; ++column)
+    for (int column : {0, 1, 3})
         lvWrong->resizeColumnToContents(column);
 }
 
