@@ -1,4 +1,5 @@
 #include "app/app_folders.h"
+#include "app/program_folder.h"
 #include "app/ui/main_window.h"
 #include "app/ui/styles.h"
 #include "common/audio/sdl_audio_device.h"
@@ -25,7 +26,11 @@ int main(int argc, char *argv[])
     TQtDocumentOpener opener;
     TfmMain window(messages, clock, *audio, *listeningAudio, opener);
     messages.setParent(&window);
-    window.startUp(QCoreApplication::applicationDirPath(), defaultDataFolder());
+    QString fillError;
+    const QString programFolder = PrepareProgramFolder(QCoreApplication::applicationDirPath(), &fillError);
+    if (!fillError.isEmpty())
+        messages.showError(fillError);
+    window.startUp(programFolder, defaultDataFolder());
     window.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "cli_command.h"
 
+#include "app/program_folder.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -11,7 +13,11 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    const int code = runCli(arguments, QCoreApplication::applicationDirPath(), out, err);
+    QString fillError;
+    const QString programFolder = PrepareProgramFolder(QCoreApplication::applicationDirPath(), &fillError);
+    if (!fillError.isEmpty())
+        err << "quorvex-cli: " << fillError << '\n';
+    const int code = runCli(arguments, programFolder, out, err);
     out.flush();
     err.flush();
     return code;
