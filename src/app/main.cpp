@@ -10,12 +10,19 @@
 #include "common/ui/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
+    // Ties the windows to the menu entry (Wayland) and gives them its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.tavrik.Quorvex"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/net.tavrik.Quorvex-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     ApplyStyle(QStringLiteral("Sapphire Kamri"));
 
     TQtMessageBoxes messages;
