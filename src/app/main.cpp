@@ -1,4 +1,5 @@
 #include "app/app_folders.h"
+#include "app/program_options.h"
 #include "app/ui/main_window.h"
 #include "app/ui/styles.h"
 #include "common/audio/sdl_audio_device.h"
@@ -10,8 +11,20 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Answered before the window system starts, so that they work without a display.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QTextStream out(stdout);
+        if (const std::optional<int> code = AnswerProgramOptions(arguments, out))
+            return *code;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
