@@ -1,5 +1,6 @@
 #include "app/app_folders.h"
 #include "app/program_folder.h"
+#include "app/program_options.h"
 #include "app/ui/main_window.h"
 #include "app/ui/styles.h"
 #include "common/audio/sdl_audio_device.h"
@@ -12,8 +13,20 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // Answered before the window system starts, so that they work without a display.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QTextStream out(stdout);
+        if (const std::optional<int> code = AnswerProgramOptions(arguments, out))
+            return *code;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));

@@ -1,3 +1,4 @@
+#include "app/cli/cli_command.h"
 #include "app/program_folder.h"
 #include "support/case_name.h"
 #include "support/temp_tree.h"
@@ -5,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -245,5 +247,54 @@ TEST(PrepareProgramFolder, AnInstalledProgramFillsTheUsersDataFolder)
     EXPECT_EQ(tree.readBytes("home/.local/share/Quorvex/Program/Demo Gentle/WavesAndChecks/Demo Gentle.wav"),
               "RIFF gentle");
 }
+
+// --- When quorvex-cli looks for its program folder ---------------------------
+
+struct FinderCase
+{
+    const char *name;
+    QStringList arguments;
+    bool asks;
+    const char *listed; // what sync lists; nullptr: no sync
+};
+
+class CliProgramFolder : public testing::TestWithParam<FinderCase>
+{
+};
+
+TEST_P(CliProgramFolder, IsFoundOnlyForACommandWithoutAFolderOfItsOwn)
+{
+    const FinderCase &c = GetParam();
+    TempTree tree;
+    tree.writeLines("found/ScoreHistory.csv", {"Found,N/A,0,0,0,YES,NO,12"});
+    tree.writeLines("given/ScoreHistory.csv", {"Given,N/A,0,0,0,YES,NO,12"});
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings("GIVEN", tree.path("given"));
+    arguments.prepend(tree.path("data"));
+    arguments.prepend("--data-folder");
+    int asked = 0;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+
+    const int code = runCli(arguments, [&] { ++asked; return tree.path("found"); }, outStream, errStream);
+    outStream.flush();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(asked, c.asks ? 1 : 0);
+    if (c.listed) {
+        EXPECT_EQ(out, QLatin1String(c.listed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliProgramFolder,
+                         testing::Values(FinderCase{"a command", {"sync"}, true, "Found\n"},
+                                         FinderCase{"a folder given", {"--program-folder", "GIVEN", "sync"}, false,
+                                                    "Given\n"},
+                                         FinderCase{"version", {"--version"}, false, nullptr},
+                                         FinderCase{"help", {"--help"}, false, nullptr},
+                                         FinderCase{"help on a command", {"help", "sync"}, false, nullptr}),
+                         CaseName());
 
 } // namespace

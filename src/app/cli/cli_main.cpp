@@ -13,10 +13,13 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    QString fillError;
-    const QString programFolder = PrepareProgramFolder(QCoreApplication::applicationDirPath(), &fillError);
-    if (!fillError.isEmpty())
-        err << "quorvex-cli: " << fillError << '\n';
+    const auto programFolder = [&err] {
+        QString fillError;
+        const QString folder = PrepareProgramFolder(QCoreApplication::applicationDirPath(), &fillError);
+        if (!fillError.isEmpty())
+            err << "quorvex-cli: " << fillError << '\n';
+        return folder;
+    };
     const int code = runCli(arguments, programFolder, out, err);
     out.flush();
     err.flush();
