@@ -18,7 +18,8 @@ const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")
 const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
                                        QStringLiteral("Show the version."));
 const QCommandLineOption ProgramFolderOption(QStringLiteral("program-folder"),
-                                             QStringLiteral("The program folder (default: the executable's folder)."),
+                                             QStringLiteral("The program folder (default: the executable's folder; "
+                                                            "installed, ~/.local/share/Quorvex/Program)."),
                                              QStringLiteral("DIR"));
 const QCommandLineOption DataFolderOption(QStringLiteral("data-folder"),
                                           QStringLiteral("The data folder (default: Quorvex in the documents folder)."),
