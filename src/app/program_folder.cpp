@@ -75,7 +75,12 @@ TProgramLayout FindProgramLayout(const QString &executableFolder, const QString 
 
 TProgramLayout FindProgramLayout(const QString &executableFolder, const QString &userProgramFolder)
 {
-    return FindProgramLayout(executableFolder, userProgramFolder, CanWriteInFolder(executableFolder));
+    // Writing is tried only when nothing else decides: where the file system
+    // cannot make unnamed temporary files, the probe is a file in the folder,
+    // and root's start of the installed program has no business in /usr/bin.
+    const bool decided = fileExists(childPath(executableFolder, ScoreHistoryName))
+        || folderExists(ShippedFilesFolder(executableFolder));
+    return FindProgramLayout(executableFolder, userProgramFolder, decided || CanWriteInFolder(executableFolder));
 }
 
 bool FillProgramFolder(const QString &shippedFolder, const QString &programFolder, QString *error)
