@@ -2,6 +2,8 @@
 
 #include "common/text_tokens.h"
 
+#include <QPair>
+
 #include <algorithm>
 #include <vector>
 
@@ -42,30 +44,16 @@ private:
     std::vector<int> m_cells;
 };
 
-QChar markOpen(TCharEditKind kind)
+// The brackets around a run of one kind of difference.
+QPair<QChar, QChar> marksOf(TCharEditKind kind)
 {
     switch (kind) {
     case TCharEditKind::Wrong:
-        return u'[';
+        return {u'[', u']'};
     case TCharEditKind::Lost:
-        return u'(';
+        return {u'(', u')'};
     case TCharEditKind::Added:
-        return u'{';
-    case TCharEditKind::Same:
-        break;
-    }
-    return {};
-}
-
-QChar markClose(TCharEditKind kind)
-{
-    switch (kind) {
-    case TCharEditKind::Wrong:
-        return u']';
-    case TCharEditKind::Lost:
-        return u')';
-    case TCharEditKind::Added:
-        return u'}';
+        return {u'{', u'}'};
     case TCharEditKind::Same:
         break;
     }
@@ -136,12 +124,13 @@ QString MarkedCall(const QList<TCharEdit> &edits)
             sent += edits.at(k).sent;
             copied += edits.at(k).copied;
         }
-        text += markOpen(kind);
+        const QPair<QChar, QChar> marks = marksOf(kind);
+        text += marks.first;
         if (kind == TCharEditKind::Wrong)
             text += sent + u'>' + copied;
         else
             text += kind == TCharEditKind::Lost ? sent : copied;
-        text += markClose(kind);
+        text += marks.second;
     }
     return text;
 }

@@ -30,6 +30,15 @@ QString PlayingPositionText(qint64 positionMs, qint64 startMs, qint64 endMs)
         .arg(secondsText(positionMs), secondsText(startMs), secondsText(endMs));
 }
 
+bool PlayedToEnd(const IAudioPlayer &player)
+{
+    qint64 end = player.endMs();
+    const qint64 length = player.lengthMs();
+    if (end <= 0 || (length > 0 && length < end))
+        end = length;
+    return player.positionMs() >= end;
+}
+
 TClipSpan SpanOfSending(const TAnswerKeyLine &sending)
 {
     return {std::max<qint64>(0, msOf(sending.second) - 1000), msOf(sending.endSecond) + 1000};
@@ -63,12 +72,7 @@ bool TClipPlayback::tick()
 {
     if (!m_playing)
         return false;
-    qint64 end = m_player->endMs();
-    // Audio shorter than the stretch stops by itself at its length.
-    const qint64 length = m_player->lengthMs();
-    if (end <= 0 || (length > 0 && length < end))
-        end = length;
-    if (m_player->positionMs() < end && m_player->isPlaying())
+    if (!PlayedToEnd(*m_player) && m_player->isPlaying())
         return true;
     m_player->stop();
     m_player->rewind();

@@ -10,6 +10,10 @@ struct TAnswerKeyLine;
 // has got to. Seconds with one decimal, a whole second without it.
 QString PlayingPositionText(qint64 positionMs, qint64 startMs, qint64 endMs);
 
+// True once the player has played to its end position, or to the end of the
+// audio when that comes first (a stretch past the end stops there by itself).
+bool PlayedToEnd(const IAudioPlayer &player);
+
 // A stretch of the pileup's audio, in milliseconds.
 struct TClipSpan
 {

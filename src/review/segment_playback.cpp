@@ -93,14 +93,7 @@ bool TSegmentPlayback::tick(int offset)
 
 bool TSegmentPlayback::reachedEnd() const
 {
-    if (!m_player)
-        return true;
-    qint64 end = m_player->endMs();
-    // Audio shorter than the segment stops by itself at its length.
-    const qint64 length = m_player->lengthMs();
-    if (end <= 0 || (length > 0 && length < end))
-        end = length;
-    return m_player->positionMs() >= end;
+    return !m_player || PlayedToEnd(*m_player);
 }
 
 void TSegmentPlayback::clearChoice()
