@@ -176,6 +176,7 @@ bool TRunController::startAudioAndTimer()
     m_state.charsInCalls = 0;
     m_state.runStart = m_clock.now();
     m_state.runInProgress = true;
+    m_loggedCallFocusAsked = false;
     m_view.setRunTimerActive(true);
     m_audio.setStartMs(static_cast<qint64>(m_state.skipSeconds) * 1000);
     m_audio.setEndMs(0);
@@ -245,15 +246,30 @@ void TRunController::Tick()
     }
     if (!skipIntro && e > 20 && e < 30) {
         clearLoggedCallPrompt();
-        m_view.focusLoggedCall();
-        if (!m_view.loggedCallHasFocus())
-            m_messages.showMessage(FocusLoggedCallText);
+        keepLoggedCallFocused();
     }
     if (e > 20 || skipIntro)
         m_view.showPrompt(m_state.settings.isComputerLogging ? Prompts::TypeCalls : Prompts::WriteCalls);
     if (e > m_state.runSeconds)
         EndRun();
     m_inTick = false;
+}
+
+// A desktop hands the focus to a window a moment after it is asked (on X11
+// the window manager answers later), so the player is asked to focus the
+// field only when, a tick after the field was given the focus, it still
+// does not have it.
+void TRunController::keepLoggedCallFocused()
+{
+    if (m_view.loggedCallHasFocus()) {
+        m_loggedCallFocusAsked = false;
+        return;
+    }
+    m_view.focusLoggedCall();
+    const bool focused = m_view.loggedCallHasFocus();
+    if (!focused && m_loggedCallFocusAsked)
+        m_messages.showMessage(FocusLoggedCallText);
+    m_loggedCallFocusAsked = !focused;
 }
 
 // The field is emptied at the start of the calls to take the prompt away.

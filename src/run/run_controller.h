@@ -45,6 +45,7 @@ private:
     void abandonStart(bool removeReservedLog);
     void RecordTimedScore(const QString &call);
     void clearLoggedCallPrompt();
+    void keepLoggedCallFocused();
     void EndRun();
     bool writeRunFiles();
     bool writeWithRetry(const QString &path, const QStringList &lines);
@@ -58,4 +59,6 @@ private:
     const IClock &m_clock;
     IAudioPlayer &m_audio;
     bool m_inTick = false;
+    // The field was given the focus at the last tick and did not have it.
+    bool m_loggedCallFocusAsked = false;
 };

@@ -353,11 +353,13 @@ TEST_P(PromptNeverLoggedTest, TheLogHoldsExactlyTheCallsTyped)
     typeKeys("q1abc");
     pressEnter();
     tickAfter(first + 1);
-    typeKeys("w9xyz");
-    // The ticks that empty the field at the start of the calls leave a
-    // call being typed alone.
+    typeKeys("w9x");
+    // The ticks that empty and focus the field at the start of the calls
+    // leave a call being typed alone, and the keys that follow go on with it.
     tickAfter(test.skipIntro ? 1 : 22);
+    typeKeys("yz");
     pressEnter();
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
     captureBoard();
     tickAfter(61);
     EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"Q1ABC", "W9XYZ"}));

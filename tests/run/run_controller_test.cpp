@@ -145,14 +145,36 @@ TEST_F(RunControllerTest, DuringTheSeconds21To29ThePromptIsTakenAwayAndTheFieldF
     EXPECT_EQ(view.loggedCallShown(), "");
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
     EXPECT_EQ(view.prompt, Prompts::TypeCalls);
+    // Another window took the focus. The desktop hands it back a moment after
+    // it is asked, so the player is asked only when a tick later the field
+    // still does not have it.
     view.focusFails = true;
     view.focus = FakeMainView::Focus::None;
     tickAt(22000);
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
+    tickAt(23000);
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message), QStringList({FocusLoggedCallText}));
     view.loggedCallText = "W9";
     tickAt(30000);
     EXPECT_EQ(view.loggedCallText, "W9");
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message).size(), 1);
+}
+
+// A desktop that gives the focus back only a moment after it is asked: the
+// field has it at the next tick, and the player is never asked.
+TEST_F(RunControllerTest, AFocusHandedBackByTheNextTickAsksNothing)
+{
+    loadAlpha();
+    signIn("K1ABC", /*skipIntro=*/false);
+    for (int second = 21; second <= 29; ++second) {
+        // At 21 and 25 the field has lost the focus and asking for it does
+        // not give it at once; by the next tick the desktop has given it.
+        const bool lost = second == 21 || second == 25;
+        view.focusFails = lost;
+        view.focus = lost ? FakeMainView::Focus::None : FakeMainView::Focus::LoggedCall;
+        tickAt(second * 1000);
+    }
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
 }
 
 // Calls may start before second 21 (a short introduction): the ticks that

@@ -468,11 +468,17 @@ bool TfmMain::loggedCallShowsPrompt() const
     return ebLoggedCall->text().isEmpty() && !ebLoggedCall->placeholderText().isEmpty();
 }
 
+// The run gives the field the focus every second at the start of the calls,
+// while the player may be typing a call: the text is left as it is (the
+// prompt is no text), and a window that is already active is not activated
+// again, since on X11 that takes the focus away until the window manager
+// answers, and the run would then ask the player to focus the field.
 void TfmMain::focusLoggedCall()
 {
-    activateWindow();
-    ebLoggedCall->setFocus(Qt::OtherFocusReason);
-    ebLoggedCall->selectAll();
+    if (!isActiveWindow())
+        activateWindow();
+    if (!ebLoggedCall->hasFocus())
+        ebLoggedCall->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfmMain::loggedCallHasFocus() const
