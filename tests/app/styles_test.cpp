@@ -1,9 +1,11 @@
 #include "app/ui/styles.h"
+#include "common/ui/chart_panel.h"
 #include "common/ui/report_list_view.h"
 #include "support/case_name.h"
 #include "support/colour_contrast.h"
 
 #include <QApplication>
+#include <QChart>
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +21,8 @@ namespace {
 struct TStyleCase
 {
     const char *name;
+    // Light text on dark colours.
+    bool dark;
 };
 
 class StyleTest : public ::testing::TestWithParam<TStyleCase>
@@ -85,11 +89,23 @@ TEST_P(StyleTest, UntickedIndicatorsAreDrawnVisibly)
     EXPECT_GE(indicatorContrast(QStyle::PE_IndicatorRadioButton, p, QPalette::Window), 2.2);
 }
 
+// A chart takes the dark look only in a style with light text on dark
+// colours; SlateGray's mid-grey window with black text is a light style.
+TEST_P(StyleTest, ChartsTakeTheLookOfTheStyle)
+{
+    TChartPanel panel(QStringLiteral("chart"));
+    TChartData data;
+    data.series.append({QStringLiteral("K1ABC"), {{0, 0}, {10, 5}}});
+    panel.setChart(data);
+    EXPECT_EQ(panel.chart()->theme() == QChart::ChartThemeDark, GetParam().dark);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, StyleTest,
-                         ::testing::Values(TStyleCase{"Amethyst Kamri"}, TStyleCase{"Sapphire Kamri"},
-                                           TStyleCase{"Slate Classico"}, TStyleCase{"Smokey Quartz Kamri"},
-                                           TStyleCase{"Windows"}, TStyleCase{"Windows10"},
-                                           TStyleCase{"Windows10 SlateGray"}),
+                         ::testing::Values(TStyleCase{"Amethyst Kamri", true}, TStyleCase{"Sapphire Kamri", true},
+                                           TStyleCase{"Slate Classico", false},
+                                           TStyleCase{"Smokey Quartz Kamri", true}, TStyleCase{"Windows", false},
+                                           TStyleCase{"Windows10", false},
+                                           TStyleCase{"Windows10 SlateGray", false}),
                          CaseName());
 
 TEST(Styles, EveryStyleTheMenuOffersCanBeApplied)
