@@ -128,7 +128,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     return true;
 }
 
-bool TMainController::BuildPileupBoard(const QString &pileup, TScoreboard *board)
+bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
     return BuildPileupScoreboard(store(), m_state.folders.scoreHistoryFile, pileup, board, m_messages);
 }

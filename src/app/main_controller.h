@@ -45,7 +45,7 @@ public:
     // its paper logs marked) or of a named one; false when the logs cannot be
     // scored, the reason shown.
     bool BuildActiveScoreboard(TScoreboard *board);
-    bool BuildPileupBoard(const QString &pileup, TScoreboard *board);
+    bool BuildPileupBoard(const TPileupName &pileup, TScoreboard *board);
     // "Write to CSV": writes the rows and remembers the folder in the settings.
     bool SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);
     // "Define a New Pileup" and "Import a Pileup": the admin question, the

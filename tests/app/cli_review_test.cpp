@@ -193,6 +193,7 @@ TEST_F(CliReviewTest, OnSiteSummaryFailsWhenLogsCannotBeScored)
     EXPECT_EQ(r.err, "Valid calls file is missing -- cannot score the on-site logs of Alpha\n");
 
     // Nothing to score at all is a real, empty result.
+    tree.makeFolder("program/Beta");
     const CliCapture empty = run({"onsite-summary", "Beta"});
     EXPECT_EQ(empty.code, 0);
     EXPECT_EQ(empty.out, "Beta,N/A,0,0,0,NO,NO,  \n");

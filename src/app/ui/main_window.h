@@ -100,15 +100,15 @@ public:
     void HideInstructions();
     void ShowInstructions();
     // An item of "Show Scores Table".
-    void ShowPileupScoreboard(const QString &pileup);
+    void ShowPileupScoreboard(const TPileupName &pileup);
     // "Show Score History" and "Practice History": a pileup picked there is started.
     void ShowScoreHistory();
     void ShowPracticeHistory();
     // Items of "Prepare Reports" and "View Reports".
-    void PreparePileupReports(const QString &pileup);
-    void ViewPileupReports(const QString &pileup);
+    void PreparePileupReports(const TPileupName &pileup);
+    void ViewPileupReports(const TPileupName &pileup);
     // An item of "Clear Selected Pileup Logs".
-    void OpenClearLogs(const QString &pileup);
+    void OpenClearLogs(const TPileupName &pileup);
     // "Define a New Pileup" and "Import a Pileup".
     void DefineNewPileup();
     void ImportPileup();
