@@ -11,6 +11,7 @@
 #include "library/admin_question.h"
 #include "library/pileup_name_check.h"
 #include "library/pileup_store.h"
+#include "review/run_review.h"
 #include "scoring/log_scoring.h"
 #include "scoring/practice_history.h"
 #include "scoring/score_history.h"
@@ -198,6 +199,27 @@ QString TMainController::ScoresFolderToOffer() const
 {
     return folderExists(m_state.settings.savedScoresFolder) ? m_state.settings.savedScoresFolder
                                                             : m_state.folders.defaultScoresFolder;
+}
+
+QString TMainController::ReportsFolderToOffer() const
+{
+    return folderExists(m_state.settings.savedReportsFolder) ? m_state.settings.savedReportsFolder
+                                                             : m_state.folders.defaultReportsFolder;
+}
+
+std::optional<TPileupName> TMainController::PileupToReview()
+{
+    if (m_state.runInProgress) {
+        m_messages.showInformation(RunReviewTexts::RunInProgress);
+        return std::nullopt;
+    }
+    // The remembered pileup counts too: its runs are on this machine even
+    // before it is started again. A name from the settings file that cannot
+    // be a folder is no pileup.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(m_state.activePileup);
+    if (!pileup)
+        m_messages.showInformation(RunReviewTexts::NoPileup);
+    return pileup;
 }
 
 TPileupStore TMainController::store() const

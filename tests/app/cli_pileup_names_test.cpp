@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandCase{"segments", {"segments"}, {}},
                       CommandCase{"race", {"race"}, {}},
                       CommandCase{"onsite-summary", {"onsite-summary"}, {}},
+                      CommandCase{"review", {"review"}, {"W1OUT_2019-03-05-1407"}},
                       CommandCase{"make-pileup", {"make-pileup"}, {"--length", "60", "--players", "2"}}),
     CaseName());
 

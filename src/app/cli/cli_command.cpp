@@ -18,7 +18,8 @@ const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")
 const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
                                        QStringLiteral("Show the version."));
 const QCommandLineOption ProgramFolderOption(QStringLiteral("program-folder"),
-                                             QStringLiteral("The program folder (default: the executable's folder)."),
+                                             QStringLiteral("The program folder (default: the executable's folder; "
+                                                            "installed, ~/.local/share/Quorvex/Program)."),
                                              QStringLiteral("DIR"));
 const QCommandLineOption DataFolderOption(QStringLiteral("data-folder"),
                                           QStringLiteral("The data folder (default: Quorvex in the documents folder)."),
@@ -168,6 +169,12 @@ int cliUsageError(TCliContext &context, const QString &command, const QString &p
 
 int runCli(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err)
 {
+    return runCli(arguments, [&programFolder] { return programFolder; }, out, err);
+}
+
+int runCli(const QStringList &arguments, const std::function<QString()> &defaultProgramFolder, QTextStream &out,
+           QTextStream &err)
+{
     QCommandLineParser parser;
     setUpGlobalParser(parser);
     if (!parser.parse(QStringList{Program} + arguments)) {
@@ -223,7 +230,7 @@ int runCli(const QStringList &arguments, const QString &programFolder, QTextStre
 
     const QString program = parser.isSet(ProgramFolderOption)
                                 ? QDir::fromNativeSeparators(parser.value(ProgramFolderOption))
-                                : programFolder;
+                                : defaultProgramFolder();
     const QString data = parser.isSet(DataFolderOption) ? QDir::fromNativeSeparators(parser.value(DataFolderOption))
                                                         : defaultDataFolder();
     TConsoleMessages messages(err);

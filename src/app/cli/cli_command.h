@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 class IClock;
@@ -75,5 +76,12 @@ struct TCliCommand
 int cliUsageError(TCliContext &context, const QString &command, const QString &problem);
 
 // Runs the command line (without the program's own name). `programFolder` is
-// the default program folder: the executable's folder.
+// the default program folder.
 int runCli(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err);
+
+// As above, asking `defaultProgramFolder` for the default program folder only
+// when a command runs without --program-folder: finding an installed
+// program's folder fills it, which --help, --version or a folder of the
+// user's choice must not do.
+int runCli(const QStringList &arguments, const std::function<QString()> &defaultProgramFolder, QTextStream &out,
+           QTextStream &err);

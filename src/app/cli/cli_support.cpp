@@ -28,8 +28,18 @@ std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupSto
         return std::nullopt;
     if (folderExists(store.dataPileupFolder(*name)) || folderExists(store.programPileupFolder(*name)))
         return name;
-    context.err << "There is no pileup named \"" << text << "\"\n";
+    cliSayNoPileup(context, text);
     return std::nullopt;
+}
+
+void cliSayNoPileup(TCliContext &context, const QString &pileup)
+{
+    context.err << "There is no pileup named \"" << pileup << "\"\n";
+}
+
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup)
+{
+    context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
 }
 
 QCommandLineOption cliSortOption(int columnCount)
@@ -60,7 +70,7 @@ bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, cons
     for (const QString &runName : runNames) {
         const int index = FindRankedRun(runs, runName);
         if (index < 0) {
-            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+            cliSayNoRun(context, runName, pileup);
             return false;
         }
         (*marks)[index] = true;
