@@ -23,7 +23,7 @@ CliResult runCliIn(const TempTree &tree, QStringList args)
     return {result.code, result.out, result.err};
 }
 
-const QStringList SmallPileup = {"--seed", "3", "--length", "60", "--intro", "12", "--wpm", "25-30",
+const QStringList SmallPileup = {"--seed", "3", "--length", "90", "--intro", "12", "--wpm", "25-30",
                                  "--group", "2-3", "--noise", "1", "--players", "8"};
 
 TEST(CliMakePileup, WritesAPileupAndItsScoreHistoryRow)

@@ -366,7 +366,7 @@ bool TPlanner::workRound(TRunnerSent &sent, QString &askedFragment, qsizetype &a
         else if (m_decisions.chance(100))
             start += ms(m_decisions.between(300, 900)); // a slow one
         start = std::max(start, m_plan->introSamples);
-        const bool twice = index == asked ? m_decisions.chance(600) : m_decisions.chance(250);
+        const bool twice = index == asked ? m_decisions.chance(600) : m_decisions.chance(200);
         const QString &call = caller.sound.station;
         if (!send(caller.sound, start, twice ? call + u' ' + call : call))
             return false;
@@ -384,7 +384,7 @@ bool TPlanner::workRound(TRunnerSent &sent, QString &askedFragment, qsizetype &a
     if (called.isEmpty())
         return false;
 
-    const qint64 answerAt = roundEnd + ms(m_decisions.between(200, 650));
+    const qint64 answerAt = roundEnd + ms(m_decisions.between(150, 500));
     const qsizetype chosen = asked >= 0 && called.contains(asked) ? asked : chooseToWork(called);
     const QString running = m_running.station;
     const int roll = int(m_decisions.below(1000));
@@ -412,18 +412,19 @@ bool TPlanner::workRound(TRunnerSent &sent, QString &askedFragment, qsizetype &a
         answer.aboutCall = worked.sound.callIndex;
         if (!send(answer, answerAt, worked.sound.station + QStringLiteral(" 5NN")))
             return false;
-        static const char *const replies[] = {"TU 5NN", "5NN", "R 5NN", "5NN TU", "TU 5NN 5NN"};
+        // Short, as contest replies are; the longer ones now and then.
+        static const char *const replies[] = {"5NN", "TU 5NN", "5NN", "R 5NN", "TU 5NN", "5NN TU"};
         TTransmission reply = worked.sound;
         reply.kind = TSendingKind::Reply;
         const QString replyText = QString::fromLatin1(replies[m_decisions.below(std::size(replies))]);
-        if (!send(reply, m_plan->transmissions.last().endSample + ms(m_decisions.between(150, 500)), replyText))
+        if (!send(reply, m_plan->transmissions.last().endSample + ms(m_decisions.between(100, 400)), replyText))
             return false;
         const int thanks = int(m_decisions.below(100));
         const QString thanksText = thanks < 50 ? QStringLiteral("TU")
                                    : thanks < 85 ? QStringLiteral("TU ") + running
                                                  : QStringLiteral("TU ") + running + QStringLiteral(" TEST");
         if (!runnerSends(TSendingKind::Running, thanksText,
-                         m_plan->transmissions.last().endSample + ms(m_decisions.between(100, 400))))
+                         m_plan->transmissions.last().endSample + ms(m_decisions.between(80, 300))))
             return false;
         m_pool.removeAt(chosen);
         sent = TRunnerSent::Thanks;
