@@ -176,7 +176,7 @@ void TOnSiteSimulator::playRun(int skill, TOnSiteRun &run)
         QString typed;
         if (hearing.source == TCallHearing::TSource::Partial) {
             // A weaker player may take the query for a call.
-            if (m_random.chance((1000 - skill) / 12) && !m_validCalls.contains(hearing.fragment))
+            if (m_random.chance((1000 - skill) / 6) && !m_validCalls.contains(hearing.fragment))
                 typed = hearing.fragment;
         } else if (m_random.chance(copyChance(hearing, skill))) {
             typed = m_plan.calls.at(hearing.callIndex);

@@ -222,7 +222,9 @@ void TPlanner::join(TCaller caller)
 bool TPlanner::admitCallers(qint64 now)
 {
     if (m_settings.callCount > 0) {
-        while (!m_arrivals.isEmpty() && m_arrivals.first().arrives <= now)
+        // Near the end everybody still to come joins, so that all are heard.
+        const bool late = now > m_lastEnd - ms(25000);
+        while (!m_arrivals.isEmpty() && (late || m_arrivals.first().arrives <= now))
             join(m_arrivals.takeFirst());
         return !m_pool.isEmpty() || !m_arrivals.isEmpty();
     }
@@ -388,7 +390,8 @@ bool TPlanner::workRound(TRunnerSent &sent, QString &askedFragment, qsizetype &a
     const qsizetype chosen = asked >= 0 && called.contains(asked) ? asked : chooseToWork(called);
     const QString running = m_running.station;
     const int roll = int(m_decisions.below(1000));
-    const int partialChance = 60 + (called.size() >= 4 ? 60 : 0);
+    // Crowds and weak callers bring partial queries.
+    const int partialChance = 80 + (called.size() >= 4 ? 80 : 0) + (m_pool.at(chosen).sound.levelTenthsDb < -150 ? 60 : 0);
     asked = -1;
     askedFragment.clear();
     if (sent != TRunnerSent::Partial && roll < 50) {
@@ -539,7 +542,7 @@ bool TPlanner::plan(TPileupPlan *plan, QString *error)
     if (m_settings.callCount > 0) {
         // The callers arrive spread over the length, the last in time to be heard.
         const qint64 from = plan->introSamples;
-        const qint64 span = std::max<qint64>(1, m_lastEnd - ms(8000) - from);
+        const qint64 span = std::max<qint64>(1, m_lastEnd - ms(25000) - from);
         for (int i = 0; i < m_settings.callCount; ++i) {
             const QString call = m_callerCalls.next();
             if (call.isEmpty())

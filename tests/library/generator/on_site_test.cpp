@@ -176,54 +176,57 @@ std::pair<QString, QString> prefixAndSuffix(const QString &call)
 
 TEST(OnSiteMistakes, AreOfTheKindsRealPlayersMake)
 {
-    TPileupSettings settings = FindPileupPreset("contest")->settings;
-    settings.seed = 31;
-    TCallSignGenerator callers(TSeededRandom(1));
-    TCallSignGenerator stations(TSeededRandom(2));
-    TPileupPlan plan;
-    QString error;
-    ASSERT_TRUE(PlanPileup(settings, callers, stations, TSeededRandom(3), &plan, &error)) << error.toStdString();
-    for (const QString &call : plan.calls)
-        stations.reserve(call);
-    const QList<TOnSiteRun> runs = TOnSiteSimulator(plan, TSeededRandom(4)).simulate(20, stations);
-
-    QSet<QString> fragments;
-    for (const TTransmission &t : plan.transmissions) {
-        if (t.kind == TSendingKind::Partial)
-            fragments.insert(t.fragment);
-    }
+    // Three contest evenings of twenty players each.
     int partial = 0;
     int merged = 0;
     int queries = 0;
     int other = 0;
-    for (const TOnSiteRun &run : runs) {
-        for (const QString &logged : run.logLines()) {
-            if (isValid(plan, logged))
-                continue;
-            const bool isPart = std::any_of(plan.calls.cbegin(), plan.calls.cend(), [&logged](const QString &call) {
-                return call.startsWith(logged) && call.size() - logged.size() <= 2;
-            });
-            bool isMerge = false;
-            for (const QString &a : plan.calls) {
-                for (const QString &b : plan.calls) {
-                    if (a != b && logged == prefixAndSuffix(a).first + prefixAndSuffix(b).second)
-                        isMerge = true;
+    for (const int seed : {31, 32, 33}) {
+        TPileupSettings settings = FindPileupPreset("contest")->settings;
+        settings.seed = seed;
+        TCallSignGenerator callers{TSeededRandom(quint64(seed))};
+        TCallSignGenerator stations{TSeededRandom(quint64(seed) + 1)};
+        TPileupPlan plan;
+        QString error;
+        ASSERT_TRUE(PlanPileup(settings, callers, stations, TSeededRandom(quint64(seed) + 2), &plan, &error)) << error.toStdString();
+        for (const QString &call : plan.calls)
+            stations.reserve(call);
+        const QList<TOnSiteRun> runs = TOnSiteSimulator(plan, TSeededRandom(quint64(seed) + 3)).simulate(20, stations);
+
+        QSet<QString> fragments;
+        for (const TTransmission &t : plan.transmissions) {
+            if (t.kind == TSendingKind::Partial)
+                fragments.insert(t.fragment);
+        }
+        for (const TOnSiteRun &run : runs) {
+            for (const QString &logged : run.logLines()) {
+                if (isValid(plan, logged))
+                    continue;
+                const bool isPart = std::any_of(plan.calls.cbegin(), plan.calls.cend(), [&logged](const QString &call) {
+                    return call.startsWith(logged) && call.size() - logged.size() <= 2;
+                });
+                bool isMerge = false;
+                for (const QString &a : plan.calls) {
+                    for (const QString &b : plan.calls) {
+                        if (a != b && logged == prefixAndSuffix(a).first + prefixAndSuffix(b).second)
+                            isMerge = true;
+                    }
                 }
+                if (fragments.contains(logged))
+                    ++queries;
+                else if (isPart)
+                    ++partial;
+                else if (isMerge)
+                    ++merged;
+                else
+                    ++other; // a busted letter and the like
             }
-            if (fragments.contains(logged))
-                ++queries;
-            else if (isPart)
-                ++partial;
-            else if (isMerge)
-                ++merged;
-            else
-                ++other; // a busted letter and the like
         }
     }
-    EXPECT_GT(partial, 3);
+    EXPECT_GT(partial, 10);
     EXPECT_GT(merged, 0);
     EXPECT_GT(queries, 0);
-    EXPECT_GT(other, 10);
+    EXPECT_GT(other, 30);
 }
 
 TEST(OnSiteMistakes, CallsAreLoggedAtTheFirstCopyAndSomeOutOfOrder)
