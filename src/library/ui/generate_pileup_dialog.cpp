@@ -96,20 +96,6 @@ TfmGeneratePileup::TfmGeneratePileup(IMessageBoxes &messages, QWidget *parent)
     groups->addWidget(buildBandGroup(), 1, 0);
     groups->addWidget(buildCallersGroup(), 0, 1, 2, 1);
 
-    ebCallList = new QLineEdit(this);
-    ebCallList->setObjectName(QStringLiteral("ebCallList"));
-    ebCallList->setPlaceholderText(QStringLiteral("none: the calls are made up"));
-    bnBrowseCallList = new QPushButton(QStringLiteral("Browse"), this);
-    bnBrowseCallList->setObjectName(QStringLiteral("bnBrowseCallList"));
-    bnBrowseCallList->setAutoDefault(false);
-    auto *listLabel = new QLabel(QStringLiteral("Calls from a list"), this);
-    listLabel->setBuddy(ebCallList);
-    listLabel->setToolTip(QStringLiteral("A text file of the club's calls, one a line; the callers are drawn from it"));
-    auto *list = new QHBoxLayout;
-    list->addWidget(listLabel);
-    list->addWidget(ebCallList, 1);
-    list->addWidget(bnBrowseCallList);
-
     pbProgress = new QProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setRange(0, 100);
@@ -138,7 +124,6 @@ TfmGeneratePileup::TfmGeneratePileup(IMessageBoxes &messages, QWidget *parent)
     layout->setSpacing(10);
     layout->addLayout(top);
     layout->addLayout(groups);
-    layout->addLayout(list);
     layout->addWidget(lblStage);
     layout->addLayout(buttons);
 
@@ -195,7 +180,7 @@ QWidget *TfmGeneratePileup::buildPileupGroup()
     form->addRow(QStringLiteral("Seed"), seedRow);
     form->addRow(QStringLiteral("Length"), seLength);
     form->addRow(QStringLiteral("Introduction"), seIntro);
-    form->addRow(QStringLiteral("Callers"), seCalls);
+    form->addRow(QStringLiteral("Number of callers"), seCalls);
     form->addRow(QStringLiteral("On-site players"), sePlayers);
     return gbPileup;
 }
@@ -222,6 +207,19 @@ QWidget *TfmGeneratePileup::buildCallersGroup()
     seHandSent->setToolTip(QStringLiteral("Callers keying by hand, with uneven timing"));
     seKeyFaults = spin(QStringLiteral("seKeyFaults"), 0, 100, QStringLiteral(" %"));
     seKeyFaults->setToolTip(QStringLiteral("Callers with a clicky or chirpy transmitter"));
+    ebCallList = new QLineEdit(gbCallers);
+    ebCallList->setObjectName(QStringLiteral("ebCallList"));
+    ebCallList->setPlaceholderText(QStringLiteral("none (made-up calls)"));
+    ebCallList->setToolTip(QStringLiteral("A text file of the club's calls, one a line; the callers are drawn from it"));
+    ebCallList->setMinimumWidth(ebCallList->fontMetrics().averageCharWidth() * 28);
+    bnBrowseCallList = new QPushButton(QStringLiteral("Browse"), gbCallers);
+    bnBrowseCallList->setObjectName(QStringLiteral("bnBrowseCallList"));
+    bnBrowseCallList->setAutoDefault(false);
+    auto *listRow = new QWidget(gbCallers);
+    auto *listLayout = new QHBoxLayout(listRow);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(ebCallList, 1);
+    listLayout->addWidget(bnBrowseCallList);
     QFormLayout *form = formOf(gbCallers);
     form->addRow(QStringLiteral("Speed (WPM)"), rangeRow(seMinWpm, seMaxWpm, gbCallers));
     form->addRow(QStringLiteral("Calling at once"), rangeRow(seMinGroup, seMaxGroup, gbCallers));
@@ -231,6 +229,7 @@ QWidget *TfmGeneratePileup::buildCallersGroup()
     form->addRow(QStringLiteral("Level spread"), seLevelSpread);
     form->addRow(QStringLiteral("Hand-sent"), seHandSent);
     form->addRow(QStringLiteral("Clicky or chirpy"), seKeyFaults);
+    form->addRow(QStringLiteral("Calls from a list"), listRow);
     return gbCallers;
 }
 
@@ -376,7 +375,7 @@ void TfmGeneratePileup::bnBrowseCallListClick()
 void TfmGeneratePileup::setEntriesEnabled(bool enabled)
 {
     for (QWidget *widget : std::initializer_list<QWidget *>{ebPileupName, cbPreset, gbPileup, gbCallers, gbBand,
-                                                            ebCallList, bnBrowseCallList, bnGenerate})
+                                                            bnGenerate})
         widget->setEnabled(enabled);
 }
 
