@@ -8,18 +8,11 @@ namespace {
 
 const QString Name = QStringLiteral("onsite-summary");
 
-int runOnSiteSummary(TCliContext &context, TCliArgs &args)
+int runOnSiteSummary(TCliContext &context, const TCliArgs &args)
 {
-    bool missingValue = false;
-    const std::optional<QString> skip = args.takeOption(QStringLiteral("--skip"), &missingValue);
-    if (missingValue)
-        return cliUsageError(context, Name, QStringLiteral("--skip wants the intro skip text"));
-    const std::optional<QStringList> pileups = cliPositional(context, args, Name, 1, 1);
-    if (!pileups)
-        return CliUsage;
-
+    const std::optional<QString> skip = args.option(QStringLiteral("skip"));
     const TPileupStore store = cliStore(context);
-    const QString &pileup = pileups->first();
+    const QString pileup = args.positional().first();
     // The logs cannot be scored without valid calls; a row of N/A and zeros
     // would read as a real result.
     if (ComputeOnSiteResults(store, pileup).validCallsMissing) {
@@ -30,12 +23,17 @@ int runOnSiteSummary(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP [--skip TEXT]"),
-    QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files (the intro skip text\n"
-                   "      defaults to two blanks). Fails when on-site logs must be scored without a valid-calls file."),
-    runOnSiteSummary,
-});
-
 } // namespace
+
+TCliCommand onSiteSummaryCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files."),
+        QStringLiteral("Fails when on-site logs must be scored without a valid-calls file."),
+        {cliPileupArgument()},
+        {QCommandLineOption(QStringLiteral("skip"), QStringLiteral("The intro skip text (default: two blanks)."),
+                            QStringLiteral("TEXT"))},
+        runOnSiteSummary,
+    };
+}

@@ -6,16 +6,10 @@ namespace {
 
 const QString Name = QStringLiteral("scoreboard");
 
-int runScoreboard(TCliContext &context, TCliArgs &args)
+int runScoreboard(TCliContext &context, const TCliArgs &args)
 {
-    bool missing = false;
-    const std::optional<QString> csvFile = args.takeOption(QStringLiteral("--csv"), &missing);
-    if (missing)
-        return cliUsageError(context, Name, QStringLiteral("--csv needs a file name"));
-    const std::optional<QStringList> positional = cliPositional(context, args, Name, 1, 1);
-    if (!positional)
-        return CliUsage;
-    const QString &pileup = positional->first();
+    const std::optional<QString> csvFile = args.option(QStringLiteral("csv"));
+    const QString pileup = args.positional().first();
     const TPileupStore store = cliStore(context);
     if (!cliPileupExists(context, store, pileup))
         return CliFailure;
@@ -29,11 +23,17 @@ int runScoreboard(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP [--csv FILE]"),
-    QStringLiteral("Print the scoreboard of a pileup as CSV lines; --csv also writes them to FILE."),
-    runScoreboard,
-});
-
 } // namespace
+
+TCliCommand scoreboardCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the scoreboard of a pileup as CSV lines."),
+        QString(),
+        {cliPileupArgument()},
+        {QCommandLineOption(QStringLiteral("csv"), QStringLiteral("Also write the lines to FILE."),
+                            QStringLiteral("FILE"))},
+        runScoreboard,
+    };
+}

@@ -8,6 +8,11 @@ TPileupStore cliStore(const TCliContext &context)
     return TPileupStore(context.folders.programFolder, context.folders.dataFolder);
 }
 
+TCliArgument cliPileupArgument()
+{
+    return {QStringLiteral("PILEUP"), QStringLiteral("The pileup's name.")};
+}
+
 bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup)
 {
     if (folderExists(store.dataPileupFolder(pileup)) || folderExists(store.programPileupFolder(pileup)))
@@ -16,41 +21,26 @@ bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QStr
     return false;
 }
 
-std::optional<int> cliSortColumn(TCliContext &context, TCliArgs &args, const QString &command, int columnCount,
-                                 int *exitCode)
+QCommandLineOption cliSortOption(int columnCount)
 {
-    bool missing = false;
-    const std::optional<QString> sort = args.takeOption(QStringLiteral("--sort"), &missing);
-    if (missing) {
-        *exitCode = cliUsageError(context, command, QStringLiteral("--sort needs a column number"));
-        return std::nullopt;
-    }
+    return QCommandLineOption(QStringLiteral("sort"),
+                              QStringLiteral("Sort by column N (0 to %1); 0 when not given.").arg(columnCount - 1),
+                              QStringLiteral("N"));
+}
+
+std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, const QString &command, int columnCount)
+{
+    const std::optional<QString> sort = args.option(QStringLiteral("sort"));
     if (!sort)
         return 0;
     bool ok = false;
     const int column = sort->toInt(&ok);
     if (!ok || column < 0 || column >= columnCount) {
-        *exitCode = cliUsageError(context, command,
-                                  QStringLiteral("--sort takes a column number from 0 to %1").arg(columnCount - 1));
+        cliUsageError(context, command,
+                      QStringLiteral("--sort takes a column number from 0 to %1").arg(columnCount - 1));
         return std::nullopt;
     }
     return column;
-}
-
-std::optional<QStringList> cliPositional(TCliContext &context, TCliArgs &args, const QString &command, int min,
-                                         int max)
-{
-    QString unknown;
-    const QStringList positional = args.positional(&unknown);
-    if (!unknown.isEmpty()) {
-        cliUsageError(context, command, QStringLiteral("unknown option ") + unknown);
-        return std::nullopt;
-    }
-    if (positional.size() < min || positional.size() > max) {
-        cliUsageError(context, command, QStringLiteral("wrong number of arguments"));
-        return std::nullopt;
-    }
-    return positional;
 }
 
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
