@@ -360,9 +360,9 @@ bool TPlanner::workRound(TRunnerSent &sent, QString &askedFragment, qsizetype &a
     qint64 roundEnd = lastEnd;
     for (const qsizetype index : calling) {
         TCaller &caller = m_pool[index];
-        qint64 start = lastEnd + ms(m_decisions.between(80, 900));
-        // A tail-ender starts over the end of "TU", a CQ or "QRZ?"; nobody
-        // calls before the introduction is over.
+        // Nobody calls before the introduction is over.
+        qint64 start = std::max(lastEnd, m_plan->introSamples) + ms(m_decisions.between(80, 900));
+        // A tail-ender starts over the end of "TU", a CQ or "QRZ?".
         if (sent != TRunnerSent::Partial && sent != TRunnerSent::Intro && m_decisions.chance(caller.tailPerMille))
             start = lastEnd - std::min<qint64>(ms(m_decisions.between(150, 900)), (lastEnd - lastStart) * 2 / 3);
         else if (m_decisions.chance(100))
