@@ -6,11 +6,13 @@
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
 #include "app/user_settings.h"
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "library/admin_question.h"
 #include "library/pileup_name_check.h"
 #include "library/pileup_store.h"
+#include "review/run_review.h"
 #include "scoring/log_scoring.h"
 #include "scoring/practice_history.h"
 #include "scoring/score_history.h"
@@ -212,6 +214,28 @@ QString TMainController::ScoresFolderToOffer() const
 {
     return folderExists(m_state.settings.savedScoresFolder) ? m_state.settings.savedScoresFolder
                                                             : m_state.folders.defaultScoresFolder;
+}
+
+QString TMainController::ReportsFolderToOffer() const
+{
+    return folderExists(m_state.settings.savedReportsFolder) ? m_state.settings.savedReportsFolder
+                                                             : m_state.folders.defaultReportsFolder;
+}
+
+std::optional<QString> TMainController::PileupToReview()
+{
+    if (m_state.runInProgress) {
+        m_messages.showInformation(RunReviewTexts::RunInProgress);
+        return std::nullopt;
+    }
+    // The remembered pileup counts too: its runs are on this machine even
+    // before it is started again. A name from the settings file that cannot
+    // be a folder is no pileup.
+    if (m_state.activePileup.isEmpty() || !isPortableFileName(m_state.activePileup)) {
+        m_messages.showInformation(RunReviewTexts::NoPileup);
+        return std::nullopt;
+    }
+    return m_state.activePileup;
 }
 
 TPileupStore TMainController::store() const

@@ -9,6 +9,8 @@
 #include "run/pileup_loader.h"
 #include "run/run_controller.h"
 
+#include <optional>
+
 class IAudioPlayer;
 class IClock;
 class IMainView;
@@ -70,6 +72,14 @@ public:
 
     // Where the save dialog for a scoreboard starts.
     QString ScoresFolderToOffer() const;
+    // Where reviews and charts are saved: the saved-reports folder of the
+    // settings while it exists, else the default one.
+    QString ReportsFolderToOffer() const;
+
+    // "Review a Run" reviews the runs of the active pileup. Nothing, with the
+    // reason shown, while a run is in progress (the review plays on the run's
+    // audio player) or before a pileup was started.
+    std::optional<QString> PileupToReview();
 
     TPileupStore store() const;
 

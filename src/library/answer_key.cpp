@@ -2,100 +2,127 @@
 
 #include "common/file_system.h"
 #include "common/text_file.h"
+#include "common/text_tokens.h"
 #include "library/pileup_store.h"
 
-#include <QSet>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-const QString StationNames[] = {QStringLiteral("caller"), QStringLiteral("running"), QStringLiteral("partial")};
+constexpr int FieldCount = 7;
 
-// A decimal number with at most `decimals` digits after the point, as a
-// whole number of 10^-decimals. No exponent, no thousands separators.
-bool parseFixed(const QString &text, int decimals, bool allowNegative, int *value)
+std::optional<double> number(const QString &field)
 {
-    QString digits = text;
-    bool negative = false;
-    if (digits.startsWith(u'-')) {
-        if (!allowNegative)
-            return false;
-        negative = true;
-        digits.remove(0, 1);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TKeyStation> station(const QString &field)
+{
+    for (TKeyStation s : {TKeyStation::Caller, TKeyStation::Running, TKeyStation::Partial}) {
+        if (field.trimmed().compare(KeyStationName(s), Qt::CaseInsensitive) == 0)
+            return s;
     }
-    const QStringList parts = digits.split(u'.');
-    if (parts.size() > 2 || parts.first().isEmpty() || (parts.size() == 2 && (parts.last().isEmpty() || parts.last().size() > decimals)))
-        return false;
-    QString whole = parts.first();
-    QString fraction = parts.size() == 2 ? parts.last() : QString();
-    while (fraction.size() < decimals)
-        fraction += u'0';
-    const QString all = whole + fraction;
-    if (all.size() > 9 || !std::all_of(all.cbegin(), all.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return false;
-    *value = all.toInt() * (negative ? -1 : 1);
-    return true;
+    return std::nullopt;
 }
 
-bool parseWhole(const QString &text, int *value)
+// The line's transmission, or why it is none.
+std::optional<TAnswerKeyLine> readLine(const QString &text, QString *problem)
 {
-    if (text.isEmpty() || text.size() > 6 || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return false;
-    *value = text.toInt();
-    return true;
-}
-
-QString parseLine(const QString &line, TAnswerKeyLine *entry)
-{
-    QStringList fields = line.split(u',');
-    if (fields.size() != 7)
-        return QStringLiteral("%1 fields instead of 7").arg(fields.size());
-    for (QString &field : fields)
-        field = field.trimmed();
-    if (!parseFixed(fields.at(0), 2, false, &entry->startCentis))
-        return QStringLiteral("Second is not a number of seconds");
-    if (!parseFixed(fields.at(1), 2, false, &entry->endCentis) || entry->endCentis < entry->startCentis)
-        return QStringLiteral("EndSecond is not a number of seconds from Second on");
-    entry->call = fields.at(2);
-    if (entry->call.isEmpty())
-        return QStringLiteral("Call is empty");
-    const qsizetype station = std::find(std::begin(StationNames), std::end(StationNames), fields.at(3)) - std::begin(StationNames);
-    if (station >= qsizetype(std::size(StationNames)))
-        return QStringLiteral("Station is \"%1\", not caller, running or partial").arg(fields.at(3));
-    entry->station = TAnswerStation(station);
-    if (!parseWhole(fields.at(4), &entry->pitchHz))
-        return QStringLiteral("PitchHz is not a whole number");
-    if (!parseWhole(fields.at(5), &entry->wpm))
-        return QStringLiteral("Wpm is not a whole number");
-    if (!parseFixed(fields.at(6), 1, true, &entry->levelTenthsDb))
-        return QStringLiteral("LevelDb is not a number of decibels");
-    return {};
+    const QStringList fields = text.split(u',');
+    if (fields.size() != FieldCount) {
+        *problem = QStringLiteral("%1 fields instead of %2").arg(fields.size()).arg(FieldCount);
+        return std::nullopt;
+    }
+    TAnswerKeyLine line;
+    const std::optional<double> second = number(fields.at(0));
+    const std::optional<double> endSecond = number(fields.at(1));
+    if (!second || !endSecond || *second < 0) {
+        *problem = QStringLiteral("the times are not seconds from the start");
+        return std::nullopt;
+    }
+    if (*endSecond < *second) {
+        *problem = QStringLiteral("it ends before it starts");
+        return std::nullopt;
+    }
+    line.second = *second;
+    line.endSecond = *endSecond;
+    line.call = trimControls(fields.at(2));
+    if (line.call.isEmpty()) {
+        *problem = QStringLiteral("no call");
+        return std::nullopt;
+    }
+    const std::optional<TKeyStation> who = station(fields.at(3));
+    if (!who) {
+        *problem = QStringLiteral("unknown station \"%1\"").arg(fields.at(3).trimmed());
+        return std::nullopt;
+    }
+    line.station = *who;
+    const std::optional<double> pitch = number(fields.at(4));
+    const std::optional<double> wpm = number(fields.at(5));
+    const std::optional<double> level = number(fields.at(6));
+    if (!pitch || !wpm || !level) {
+        *problem = QStringLiteral("pitch, speed or level is not a number");
+        return std::nullopt;
+    }
+    line.pitchHz = *pitch;
+    line.wpm = *wpm;
+    line.levelDb = *level;
+    return line;
 }
 
 } // namespace
 
-QString AnswerStationName(TAnswerStation station)
+TAnswerKey TAnswerKey::parse(const QStringList &lines)
 {
-    return StationNames[int(station)];
+    TAnswerKey key;
+    qsizetype at = 0;
+    while (at < lines.size() && lines.at(at).trimmed().isEmpty())
+        ++at;
+    if (at == lines.size()) {
+        key.m_problems.append(QStringLiteral("The answer key is empty"));
+        return key;
+    }
+    if (lines.at(at).trimmed().compare(Header, Qt::CaseInsensitive) != 0) {
+        key.m_problems.append(QStringLiteral("Line %1: not the answer-key header \"%2\"").arg(at + 1).arg(Header));
+        return key;
+    }
+    key.m_isKey = true;
+    for (++at; at < lines.size(); ++at) {
+        const QString &text = lines.at(at);
+        if (text.trimmed().isEmpty())
+            continue;
+        QString problem;
+        if (const std::optional<TAnswerKeyLine> line = readLine(text, &problem))
+            key.m_lines.append(*line);
+        else
+            key.m_problems.append(QStringLiteral("Line %1: %2").arg(at + 1).arg(problem));
+    }
+    return key;
 }
 
-QString FormatCentiseconds(int centis)
+TAnswerKey TAnswerKey::fromLines(const QList<TAnswerKeyLine> &lines)
 {
-    return QStringLiteral("%1.%2").arg(centis / 100).arg(centis % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString FormatTenths(int tenths)
-{
-    const int magnitude = tenths < 0 ? -tenths : tenths;
-    return QStringLiteral("%1%2.%3").arg(tenths < 0 ? QStringLiteral("-") : QString()).arg(magnitude / 10).arg(magnitude % 10);
+    TAnswerKey key;
+    key.m_isKey = true;
+    key.m_lines = lines;
+    return key;
 }
 
 QStringList TAnswerKey::callers() const
 {
     QStringList calls;
-    QSet<QString> seen;
-    for (const TAnswerKeyLine &line : lines) {
-        if (line.station == TAnswerStation::Caller && !seen.contains(line.call.toUpper())) {
-            seen.insert(line.call.toUpper());
+    QStringList seen;
+    for (const TAnswerKeyLine &line : m_lines) {
+        if (line.station == TKeyStation::Caller && !seen.contains(line.call.toUpper())) {
+            seen.append(line.call.toUpper());
             calls.append(line.call);
         }
     }
@@ -104,71 +131,79 @@ QStringList TAnswerKey::callers() const
 
 QStringList TAnswerKey::toLines() const
 {
-    QStringList text = {AnswerKeyTexts::Header};
-    for (const TAnswerKeyLine &line : lines) {
-        text.append(QStringList({FormatCentiseconds(line.startCentis), FormatCentiseconds(line.endCentis), line.call,
-                                 AnswerStationName(line.station), QString::number(line.pitchHz),
-                                 QString::number(line.wpm), FormatTenths(line.levelTenthsDb)})
+    // A level that rounds to nothing is written "0.0", never "-0.0".
+    const auto decibels = [](double level) {
+        const QString text = QString::number(level, 'f', 1);
+        return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
+    };
+    QStringList text = {Header};
+    for (const TAnswerKeyLine &line : m_lines) {
+        text.append(QStringList({KeySecondsText(line.second), KeySecondsText(line.endSecond), line.call,
+                                 KeyStationName(line.station), QString::number(qRound(line.pitchHz)),
+                                 QString::number(qRound(line.wpm)), decibels(line.levelDb)})
                         .join(u','));
     }
     return text;
 }
 
-bool TAnswerKey::parse(const QStringList &lines, TAnswerKey *key, QString *error)
+QList<TAnswerKeyLine> TAnswerKey::sendingsOf(const QString &call) const
 {
-    key->lines.clear();
-    bool headerSeen = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
-            continue;
-        if (!headerSeen) {
-            if (line.compare(AnswerKeyTexts::Header, Qt::CaseInsensitive) != 0) {
-                *error = QStringLiteral("line %1: the header must be \"%2\"").arg(i + 1).arg(AnswerKeyTexts::Header);
-                return false;
-            }
-            headerSeen = true;
-            continue;
-        }
-        TAnswerKeyLine entry;
-        const QString problem = parseLine(line, &entry);
-        if (!problem.isEmpty()) {
-            *error = QStringLiteral("line %1: %2").arg(i + 1).arg(problem);
-            key->lines.clear();
-            return false;
-        }
-        key->lines.append(entry);
+    const QString wanted = trimControls(call);
+    QList<TAnswerKeyLine> sendings;
+    for (const TAnswerKeyLine &line : m_lines) {
+        if (line.station == TKeyStation::Caller && sameName(line.call, wanted))
+            sendings.append(line);
     }
-    if (!headerSeen) {
-        *error = QStringLiteral("the header \"%1\" is missing").arg(AnswerKeyTexts::Header);
+    std::stable_sort(sendings.begin(), sendings.end(),
+                     [](const TAnswerKeyLine &a, const TAnswerKeyLine &b) { return a.second < b.second; });
+    return sendings;
+}
+
+QString KeyStationName(TKeyStation station)
+{
+    switch (station) {
+    case TKeyStation::Caller:
+        return QStringLiteral("caller");
+    case TKeyStation::Running:
+        return QStringLiteral("running");
+    case TKeyStation::Partial:
+        return QStringLiteral("partial");
+    }
+    return {};
+}
+
+QString KeySecondsText(double seconds)
+{
+    return QString::number(seconds, 'f', 2);
+}
+
+QString AnswerKeyFile(const TPileupStore &store, const QString &pileup)
+{
+    return childPath(store.programPileupFolder(pileup), TAnswerKey::FileName);
+}
+
+bool LoadAnswerKey(const QString &file, TAnswerKey *key, QString *error)
+{
+    *key = TAnswerKey();
+    if (!fileExists(file)) {
+        if (error)
+            *error = QStringLiteral("There is no answer key \"%1\"").arg(file);
         return false;
     }
+    TTextFile text;
+    if (!readTextFile(file, &text, error))
+        return false;
+    TAnswerKey parsed = TAnswerKey::parse(text.lines);
+    if (!parsed.isKey()) {
+        if (error)
+            *error = parsed.problems().value(0);
+        return false;
+    }
+    *key = std::move(parsed);
     return true;
 }
 
-bool TAnswerKey::parseText(const QString &text, TAnswerKey *key, QString *error)
+bool WriteAnswerKey(const QString &file, const TAnswerKey &key, QString *error)
 {
-    // A byte-order mark left in decoded text is not part of the header.
-    return parse(splitTextLines(text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text), key, error);
-}
-
-QString AnswerKeyPath(const TPileupStore &store, const QString &pileup)
-{
-    return childPath(store.programPileupFolder(pileup), AnswerKeyTexts::FileName);
-}
-
-bool ReadAnswerKey(const QString &path, TAnswerKey *key, QString *error)
-{
-    TTextFile file;
-    QString problem;
-    if (!readTextFile(path, &file, &problem) || !TAnswerKey::parse(file.lines, key, &problem)) {
-        *error = QStringLiteral("The answer key \"%1\": %2").arg(path, problem);
-        return false;
-    }
-    return true;
-}
-
-bool WriteAnswerKey(const QString &path, const TAnswerKey &key, QString *error)
-{
-    return writeTextFile(path, key.toLines(), TextEncoding::Utf8, error);
+    return writeTextFile(file, key.toLines(), TextEncoding::Utf8, error);
 }

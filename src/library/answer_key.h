@@ -6,12 +6,28 @@
 
 class TPileupStore;
 
-// The answer key of a generated pileup: "AnswerKey.csv" in the pileup's own
-// program-side folder (beside WavesAndChecks, so that no audio or
-// valid-calls lookup takes it), a header line
-//   Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb
-// then one line per sending, in time order, with CR LF line ends and no
-// quoting:
+// Who sent a transmission of a generated pileup.
+enum class TKeyStation { Caller, Running, Partial };
+
+// One transmission of the answer key: when it starts and ends (seconds from
+// the start of the audio), the call sent, who sent it, and how it sounded.
+struct TAnswerKeyLine
+{
+    double second = 0;
+    double endSecond = 0;
+    QString call;
+    TKeyStation station = TKeyStation::Caller;
+    double pitchHz = 0;
+    double wpm = 0;
+    double levelDb = 0;
+
+    bool operator==(const TAnswerKeyLine &) const = default;
+};
+
+// The answer key the generator writes beside a pileup's WavesAndChecks (so
+// that no audio or valid-calls lookup takes it): "AnswerKey.csv", CR LF, no
+// quoting, the header line below, then one line per transmission in time
+// order:
 //   Second, EndSecond  the first key-down and the end of the last, in seconds
 //                      from the start of the audio with two decimals
 //   Call               caller: the caller's call; running: the running
@@ -26,56 +42,54 @@ class TPileupStore;
 //                      station's (0.0; callers below it), one decimal
 // A worked caller's reply (its report, which does not carry its call), a
 // nearby station calling CQ and static crashes are interference and have no
-// line.
-namespace AnswerKeyTexts {
-inline const QString FileName = QStringLiteral("AnswerKey.csv");
-inline const QString Header = QStringLiteral("Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb");
-} // namespace AnswerKeyTexts
-
-enum class TAnswerStation { Caller, Running, Partial };
-
-// "caller", "running", "partial".
-QString AnswerStationName(TAnswerStation station);
-
-struct TAnswerKeyLine
-{
-    int startCentis = 0; // hundredths of a second
-    int endCentis = 0;
-    QString call;
-    TAnswerStation station = TAnswerStation::Caller;
-    int pitchHz = 0;
-    int wpm = 0;
-    int levelTenthsDb = 0; // tenths of a decibel
-
-    bool operator==(const TAnswerKeyLine &) const = default;
-};
-
+// line. A pileup defined from a recording has no key.
 class TAnswerKey
 {
 public:
-    QList<TAnswerKeyLine> lines;
+    static inline const QString FileName = QStringLiteral("AnswerKey.csv");
+    static inline const QString Header = QStringLiteral("Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb");
 
+    // A key of these transmissions, as the generator writes it.
+    static TAnswerKey fromLines(const QList<TAnswerKeyLine> &lines);
+
+    // Reads the lines of a key. Without the header line first (blank lines
+    // before it aside) the text is no key at all. A line that cannot be read
+    // (too few fields, a number that is not one, an unknown station, an end
+    // before its start) is left out and named in problems(); blank lines are
+    // passed over.
+    static TAnswerKey parse(const QStringList &lines);
+
+    bool isKey() const { return m_isKey; }
+    const QList<TAnswerKeyLine> &lines() const { return m_lines; }
+    // "Line 7: ..." for every line left out, or why the text is no key.
+    const QStringList &problems() const { return m_problems; }
+
+    // The transmissions in which a caller sent `call` (letter case and blanks
+    // around it ignored), in time order.
+    QList<TAnswerKeyLine> sendingsOf(const QString &call) const;
     // The calls of the caller lines, each once, in the order first sent.
     QStringList callers() const;
-    // The file's lines: the header, then one line per sending.
+    // The file's lines: the header, then one line per transmission.
     QStringList toLines() const;
 
-    // Reads the lines of a key (a blank line is passed over). False and the
-    // reason, naming the line, when the header or a line is not as written
-    // above; `key` is then left empty.
-    static bool parse(const QStringList &lines, TAnswerKey *key, QString *error);
-    // The same for a whole text with CR, LF or CR LF line ends.
-    static bool parseText(const QString &text, TAnswerKey *key, QString *error);
+private:
+    bool m_isKey = false;
+    QList<TAnswerKeyLine> m_lines;
+    QStringList m_problems;
 };
 
-// "12.34" for 1234 hundredths; "-12.5" for -125 tenths.
-QString FormatCentiseconds(int centis);
-QString FormatTenths(int tenths);
+// "caller", "running", "partial".
+QString KeyStationName(TKeyStation station);
 
-// The key's path in a pileup's program-side folder.
-QString AnswerKeyPath(const TPileupStore &store, const QString &pileup);
+// A time of the key as it is written: seconds with two decimals.
+QString KeySecondsText(double seconds);
 
-// Reads a key file; false and the reason when it cannot be read or parsed.
-bool ReadAnswerKey(const QString &path, TAnswerKey *key, QString *error);
+// Where a pileup's answer key is: its own folder on the program side, beside
+// WavesAndChecks. The file may not exist.
+QString AnswerKeyFile(const TPileupStore &store, const QString &pileup);
+
+// Reads the pileup's key. False with the reason when there is no key file,
+// when it cannot be read, or when it is no key; `key` then holds nothing.
+bool LoadAnswerKey(const QString &file, TAnswerKey *key, QString *error = nullptr);
 // Writes the key file whole.
-bool WriteAnswerKey(const QString &path, const TAnswerKey &key, QString *error = nullptr);
+bool WriteAnswerKey(const QString &file, const TAnswerKey &key, QString *error = nullptr);

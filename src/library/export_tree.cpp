@@ -26,7 +26,7 @@ QString TExportTree::onSiteWavesAndChecks() const
 
 QString TExportTree::onSiteAnswerKey() const
 {
-    return childPath(onSite(), AnswerKeyTexts::FileName);
+    return childPath(onSite(), TAnswerKey::FileName);
 }
 
 QString TExportTree::offSite() const

@@ -99,7 +99,7 @@ void exportOnSite(const TPileupStore &store, const QString &pileup, TExportRun &
     run.copyText(store.onSiteLogsFolder(pileup), tree.onSiteLogs());
     run.copyText(store.onSiteTimedScoresFolder(pileup), tree.onSiteTimedScores());
     run.copyBinary(store.wavesAndChecksFolder(pileup), tree.onSiteWavesAndChecks());
-    run.copyFileIfPresent(AnswerKeyPath(store, pileup), tree.onSiteAnswerKey());
+    run.copyFileIfPresent(AnswerKeyFile(store, pileup), tree.onSiteAnswerKey());
 }
 
 void exportOffSite(const TPileupStore &store, const QString &pileup, TExportRun &run)

@@ -48,7 +48,7 @@ QStringList copyTree(const TPileupStore &store, const QString &name, const QStri
     const QString answerKey = TExportTree(root).onSiteAnswerKey();
     QString error;
     if (fileExists(answerKey)
-        && CopyFileBytes(answerKey, AnswerKeyPath(store, name), TCopyMode::Replace, &error) == TCopyResult::Failed)
+        && CopyFileBytes(answerKey, AnswerKeyFile(store, name), TCopyMode::Replace, &error) == TCopyResult::Failed)
         failures.append(error);
     return failures;
 }

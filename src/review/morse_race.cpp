@@ -293,6 +293,11 @@ TRaceFrame TMorseRace::frameAt(int t) const
     return frame;
 }
 
+QString RaceClockText(int second)
+{
+    return QStringLiteral("Second %1 (%2:%3)").arg(second).arg(second / 60).arg(second % 60, 2, 10, QChar(u'0'));
+}
+
 TRaceFrame TMorseRace::resetFrame() const
 {
     // Every record is at 0 calls and 0 characters at second 0.

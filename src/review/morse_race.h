@@ -84,6 +84,9 @@ struct TRaceFrame
     int markerWidth = RaceLayout::ResetBarWidth;
 };
 
+// The race clock: "Second 135 (2:15)", the pileup second a frame shows.
+QString RaceClockText(int second);
+
 // Which controls the window enables.
 struct TRaceControls
 {

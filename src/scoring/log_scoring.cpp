@@ -2,6 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "library/pileup_store.h"
 
@@ -12,26 +13,40 @@ bool TValidCalls::load(const QString &validCallsFile, QString *error)
     return m_calls.loadFromFile(validCallsFile, error);
 }
 
-bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
+qint64 TLogTally::chars() const
+{
+    qint64 total = 0;
+    for (const QString &call : copied)
+        total += call.size();
+    return total;
+}
+
+TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls)
 {
     TNameList logged = TNameList::sortedUnique();
-    if (!logged.loadFromFile(logFile, error))
-        return false;
-    QSet<QString> counted;
-    qint64 calls = 0;
-    qint64 chars = 0;
+    logged.addLines(logLines);
+    TLogTally tally;
+    QSet<QString> seen;
     for (const QString &line : logged.lines()) {
         const QString call = trimControls(line);
-        if (call.isEmpty() || !validCalls.contains(call))
+        if (call.isEmpty())
             continue;
         const QString key = call.toCaseFolded();
-        if (counted.contains(key))
+        if (seen.contains(key))
             continue;
-        counted.insert(key);
-        ++calls;
-        chars += call.size();
+        seen.insert(key);
+        (validCalls.contains(call) ? tally.copied : tally.notValid).append(call);
     }
-    *scoreLine = LogNameOf(logFile) + u',' + QString::number(calls) + u',' + QString::number(chars);
+    return tally;
+}
+
+bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
+{
+    TTextFile file;
+    if (!readTextFile(logFile, &file, error))
+        return false;
+    const TLogTally tally = TallyLog(file.lines, validCalls);
+    *scoreLine = LogNameOf(logFile) + u',' + QString::number(tally.copied.size()) + u',' + QString::number(tally.chars());
     return true;
 }
 

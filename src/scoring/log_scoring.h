@@ -14,12 +14,30 @@ class TValidCalls
 {
 public:
     bool load(const QString &validCallsFile, QString *error = nullptr);
+    // The lines of a valid-calls file already read.
+    void addLines(const QStringList &lines) { m_calls.addLines(lines); }
     bool contains(const QString &call) const { return m_calls.contains(call); }
     const TNameList &calls() const { return m_calls; }
 
 private:
     TNameList m_calls = TNameList::sortedUnique();
 };
+
+// What scoring makes of one log's lines: the calls it counts (trimmed, each
+// once whatever its letter case or the blanks around it, in the scorer's
+// order) and the other logged calls, those not in the pileup (trimmed, each
+// once, in the same order). A blank line is neither. A log's score is the
+// number of `copied` and the characters in them, so anything that shows the
+// calls of a run agrees with its score.
+struct TLogTally
+{
+    QStringList copied;
+    QStringList notValid;
+
+    qint64 chars() const;
+};
+
+TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls);
 
 // The score line of one log: its log name (upper-cased file name without
 // extension), "," the number of distinct logged calls found among the valid

@@ -14,6 +14,12 @@ class TPileupStore;
 inline const QString NoScoreboardDataText = QStringLiteral("No data on scoreboard. Show scoreboard first");
 inline const QString RevisionsNeedReopenText = QStringLiteral("To see effect of revisions reopen scoreboard");
 
+namespace ScoreboardTexts {
+inline const QString ReviewThisRun = QStringLiteral("Review This Run");
+inline const QString ReviewThisRunHint =
+    QStringLiteral("See the calls you missed and the characters you mistook in the run just ended");
+} // namespace ScoreboardTexts
+
 // One row of the scoreboard, as texts: the window only shows them.
 struct TScoreboardRow
 {

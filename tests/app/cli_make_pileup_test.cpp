@@ -67,9 +67,9 @@ TEST(CliMakePileup, APresetAndTheOptionsOverItMakeThePileup)
     EXPECT_TRUE(r.out.contains("at 28-38 WPM")) << r.out.toStdString(); // the preset's speeds
     TAnswerKey key;
     QString error;
-    ASSERT_TRUE(ReadAnswerKey(tree.path("program/Sprint/AnswerKey.csv"), &key, &error)) << error.toStdString();
+    ASSERT_TRUE(LoadAnswerKey(tree.path("program/Sprint/AnswerKey.csv"), &key, &error)) << error.toStdString();
     EXPECT_EQ(key.callers(), tree.readLines("program/Sprint/WavesAndChecks/Sprint.txt"));
-    for (const TAnswerKeyLine &line : key.lines) {
+    for (const TAnswerKeyLine &line : key.lines()) {
         EXPECT_GE(line.wpm, 28);
         EXPECT_LE(line.wpm, 38);
     }

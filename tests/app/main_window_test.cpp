@@ -3,6 +3,8 @@
 #include "common/ui/elided_label.h"
 #include "library/ui/define_pileup_dialog.h"
 #include "library/ui/generate_pileup_dialog.h"
+#include "review/run_review.h"
+#include "review/ui/run_review_window.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
 #include "scoring/ui/scores_table_window.h"
@@ -17,6 +19,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -171,7 +176,8 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
                            "Reset User Options"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Scores")), QStringList({"Show Scores Table", "-", "Show Score History"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Review")),
-              QStringList({"Morse Race", "Review Segments", "-", "Prepare Reports", "View Reports", "-", "Practice History"}));
+              QStringList({"Morse Race", "Review Segments", "Review a Run", "-", "Prepare Reports", "View Reports", "-",
+                           "Practice History"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Help")),
               QStringList({"Setup and Use Notes", "-", "Enter/Revise Paper Logs (disabled)", "-", "Check for Updates", "-",
                            "About Larkmoor Dranvel Pileup", "-", "About Quorvex"}));
@@ -286,6 +292,63 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     captureBoard();
     findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
     EXPECT_EQ(board.value(1), "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
+}
+
+TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItToo)
+{
+    startUp();
+    QAction *reviewRun = findAction(topMenu(window, "Review"), "Review a Run");
+    ASSERT_NE(reviewRun, nullptr);
+    reviewRun->trigger();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({RunReviewTexts::NoPileup}));
+
+    startPileup("Demo Gentle");
+    signIn("k1abc");
+    messages.clear();
+    reviewRun->trigger(); // the review would play on the run's own player
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({RunReviewTexts::RunInProgress}));
+    tickAfter(22);
+    clock.set(window.controller().state().runStart.addSecs(31));
+    typeCalls("q1abc nope");
+
+    QStringList reviewed;
+    const auto captureReview = [&reviewed] {
+        whenModalShown<TfmReviewRun>([&reviewed](TfmReviewRun *review) {
+            reviewed << review->windowTitle() << review->cbRun->currentText();
+            for (int i = 0; i < review->lvRight->count(); ++i)
+                reviewed << "right " + review->lvRight->item(i)->text();
+            for (int row = 0; row < review->lvMissed->rowCount(); ++row)
+                reviewed << "missed " + review->lvMissed->item(row, 0)->text();
+            review->reject();
+        });
+    };
+    bool offered = false;
+    whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
+        offered = table->bnReviewRun->isVisible();
+        captureReview();
+        table->bnReviewRun->click();
+        table->reject();
+    });
+    tickAfter(61);
+    EXPECT_TRUE(offered);
+    const QStringList expected = {"Review of a Run: Demo Gentle", "K1ABC 2019-03-05-1407, 1 call, computer log",
+                                  "right Q1ABC", "missed JA1QRP", "missed W9XYZ"};
+    EXPECT_EQ(reviewed, expected);
+
+    // The menu opens the same review with the run just ended chosen.
+    reviewed.clear();
+    captureReview();
+    reviewRun->trigger();
+    EXPECT_EQ(reviewed, expected);
+
+    // The board from the Scores menu offers no review.
+    offered = true;
+    whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
+        offered = table->bnReviewRun->isVisible();
+        table->reject();
+    });
+    findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
+    EXPECT_FALSE(offered);
 }
 
 TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)

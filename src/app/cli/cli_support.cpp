@@ -17,8 +17,18 @@ bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QStr
 {
     if (folderExists(store.dataPileupFolder(pileup)) || folderExists(store.programPileupFolder(pileup)))
         return true;
-    context.err << "There is no pileup named \"" << pileup << "\"\n";
+    cliSayNoPileup(context, pileup);
     return false;
+}
+
+void cliSayNoPileup(TCliContext &context, const QString &pileup)
+{
+    context.err << "There is no pileup named \"" << pileup << "\"\n";
+}
+
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup)
+{
+    context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
 }
 
 QCommandLineOption cliSortOption(int columnCount)
@@ -49,7 +59,7 @@ bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, cons
     for (const QString &runName : runNames) {
         const int index = FindRankedRun(runs, runName);
         if (index < 0) {
-            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+            cliSayNoRun(context, runName, pileup);
             return false;
         }
         (*marks)[index] = true;

@@ -28,6 +28,10 @@ QCommandLineOption cliSortOption(int columnCount);
 // error was printed.
 std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, const QString &command, int columnCount);
 
+// Says on standard error that there is no such pileup, or no such run of it.
+void cliSayNoPileup(TCliContext &context, const QString &pileup);
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup);
+
 // Sets the mark of every run named (letter case ignored); false after saying
 // which name matches no run of the pileup.
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,

@@ -18,6 +18,7 @@
 #include "reports/ui/prepare_report_window.h"
 #include "reports/ui/view_reports_window.h"
 #include "review/ui/morse_race_window.h"
+#include "review/ui/run_review_window.h"
 #include "review/ui/segment_review_window.h"
 #include "scoring/ui/practice_history_window.h"
 #include "scoring/ui/score_history_window.h"
@@ -146,6 +147,8 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_viewReports = new TfmViewReports(messages, this);
     m_morseRace = new TfmMorseRace(audio, messages, this);
     m_reviewSegments = new TfmReviewSegments(audio, messages, this);
+    m_reviewRun = new TfmReviewRun(audio, messages, this);
+    m_scoresTable->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
     chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
         QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -280,6 +283,7 @@ void TfmMain::buildMenus()
     QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
     addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
     addPileupMenu(review, QStringLiteral("Review Segments"), TPileupMenu::ReviewSegments);
+    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.state().highlightName); });
     review->addSeparator();
     addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
     addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
@@ -538,7 +542,7 @@ void TfmMain::showActiveScoreboard(const QString &)
 {
     TScoreboard board;
     if (m_controller.BuildActiveScoreboard(&board))
-        showBoard(board);
+        showBoard(board, true);
 }
 
 void TfmMain::ShowPileupScoreboard(const QString &pileup)
@@ -554,9 +558,16 @@ void TfmMain::ShowScoreHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
+void TfmMain::ReviewRun(const QString &runName)
+{
+    if (const std::optional<QString> pileup = m_controller.PileupToReview())
+        m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
+}
+
 void TfmMain::ShowPracticeHistory()
 {
     TMainState &state = m_controller.state();
+    m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
     const std::optional<QString> pileup =
         m_practiceHistory->run(m_controller.store(), state.folders.scoreHistoryFile, state.availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
@@ -614,9 +625,9 @@ void TfmMain::ImportPileup()
         m_controller.ImportNewPileup(*import);
 }
 
-void TfmMain::showBoard(const TScoreboard &board)
+void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.state().highlightName))
+    if (!m_scoresTable->run(board, m_controller.state().highlightName, afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())

@@ -29,6 +29,7 @@ class TfmImport;
 class TfmMorseRace;
 class TfmPracticeHistory;
 class TfmPrepareReport;
+class TfmReviewRun;
 class TfmReviewSegments;
 class TfmScoreHistory;
 class TfmScoresTable;
@@ -58,6 +59,8 @@ public:
     TfmRevisePaperLog *paperLogWindow() const { return m_paperLog; }
     TfmScoresTable *scoresTable() const { return m_scoresTable; }
     TfmViewReports *viewReports() const { return m_viewReports; }
+    TfmReviewRun *reviewRunWindow() const { return m_reviewRun; }
+    TfmPracticeHistory *practiceHistoryWindow() const { return m_practiceHistory; }
 
     // Asks for the file a scoreboard is written to; empty when cancelled.
     // Tests replace it.
@@ -108,6 +111,9 @@ public:
     // Items of "Prepare Reports" and "View Reports".
     void PreparePileupReports(const QString &pileup);
     void ViewPileupReports(const QString &pileup);
+    // "Review a Run" (the Review menu, and the scoreboard after a run): the
+    // runs of the active pileup, the one named `runName` shown first.
+    void ReviewRun(const QString &runName);
     // An item of "Clear Selected Pileup Logs".
     void OpenClearLogs(const QString &pileup);
     // "Define a New Pileup", "Generate a Practice Pileup" and "Import a Pileup".
@@ -125,7 +131,7 @@ private:
     void buildMenus();
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
     void onPileupItem(TPileupMenu menu, const TMenuItem &item);
-    void showBoard(const TScoreboard &board);
+    void showBoard(const TScoreboard &board, bool afterRun = false);
     void centreOnScreen();
     void setWindowHeight(int height);
 
@@ -146,6 +152,7 @@ private:
     TfmViewReports *m_viewReports;
     TfmMorseRace *m_morseRace;
     TfmReviewSegments *m_reviewSegments;
+    TfmReviewRun *m_reviewRun;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;

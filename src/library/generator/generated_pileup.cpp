@@ -45,43 +45,44 @@ bool writeRuns(const TPileupStore &store, const QString &name, const TGeneratedP
     return true;
 }
 
-int centiseconds(qint64 samples, int sampleRate)
+// Seconds with two decimals, rounded from the sample: the key's times.
+double keySeconds(qint64 samples, int sampleRate)
 {
-    return int((samples * 100 + sampleRate / 2) / sampleRate);
+    return double((samples * 100 + sampleRate / 2) / sampleRate) / 100.0;
 }
 
 } // namespace
 
 TAnswerKey PlanAnswerKey(const TPileupPlan &plan)
 {
-    TAnswerKey key;
+    QList<TAnswerKeyLine> lines;
     for (const TTransmission &sending : plan.transmissions) {
         TAnswerKeyLine line;
         switch (sending.kind) {
         case TSendingKind::Calling:
-            line.station = TAnswerStation::Caller;
+            line.station = TKeyStation::Caller;
             line.call = plan.calls.at(sending.callIndex);
             break;
         case TSendingKind::Running:
-            line.station = TAnswerStation::Running;
+            line.station = TKeyStation::Running;
             line.call = sending.station;
             break;
         case TSendingKind::Partial:
-            line.station = TAnswerStation::Partial;
+            line.station = TKeyStation::Partial;
             line.call = sending.fragment;
             break;
         case TSendingKind::Reply:
         case TSendingKind::Nearby:
             continue;
         }
-        line.startCentis = centiseconds(sending.startSample, plan.sampleRate);
-        line.endCentis = centiseconds(sending.endSample, plan.sampleRate);
+        line.second = keySeconds(sending.startSample, plan.sampleRate);
+        line.endSecond = keySeconds(sending.endSample, plan.sampleRate);
         line.pitchHz = sending.pitchHz;
         line.wpm = sending.wpm;
-        line.levelTenthsDb = sending.levelTenthsDb;
-        key.lines.append(line);
+        line.levelDb = sending.levelTenthsDb / 10.0;
+        lines.append(line);
     }
-    return key;
+    return TAnswerKey::fromLines(lines);
 }
 
 struct TPileupGenerator::TWork
@@ -231,7 +232,7 @@ bool WriteGeneratedPileup(const QString &programFolder, const QString &name, con
     if (!writeFileAtomically(joinPath(waves, name + QStringLiteral(".wav")),
                              WavFileBytes(pileup.samples, pileup.plan.sampleRate), error)
         || !writeTextFile(joinPath(waves, name + QStringLiteral(".txt")), pileup.plan.calls, TextEncoding::Utf8, error)
-        || !WriteAnswerKey(joinPath(store.programPileupFolder(name), AnswerKeyTexts::FileName), pileup.answerKey, error)
+        || !WriteAnswerKey(joinPath(store.programPileupFolder(name), TAnswerKey::FileName), pileup.answerKey, error)
         || !writeRuns(store, name, pileup, error))
         return false;
 

@@ -57,6 +57,8 @@ public:
     QFrame *shape9;
     QFrame *shape10;
     QLabel *Label1;
+    // The race clock: the pileup second the bars show.
+    QLabel *lblRaceClock;
     QRadioButton *rbAlpha;
     QRadioButton *rbTopDown;
     QPushButton *bnStart;

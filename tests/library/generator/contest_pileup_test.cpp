@@ -31,10 +31,10 @@ protected:
     }
 
     static const TAnswerKey &key() { return s_pileup->answerKey; }
-    static QList<TAnswerKeyLine> linesOf(TAnswerStation station)
+    static QList<TAnswerKeyLine> linesOf(TKeyStation station)
     {
         QList<TAnswerKeyLine> lines;
-        for (const TAnswerKeyLine &line : key().lines) {
+        for (const TAnswerKeyLine &line : key().lines()) {
             if (line.station == station)
                 lines << line;
         }
@@ -50,26 +50,27 @@ TGeneratedPileup *ContestPileup::s_pileup = nullptr;
 
 TEST_F(ContestPileup, TheKeyListsTheSendingsInTimeOrder)
 {
-    ASSERT_GT(key().lines.size(), 50);
-    for (qsizetype i = 1; i < key().lines.size(); ++i)
-        EXPECT_LE(key().lines[i - 1].startCentis, key().lines[i].startCentis);
-    for (const TAnswerKeyLine &line : key().lines) {
-        EXPECT_GT(line.endCentis, line.startCentis);
-        EXPECT_LE(line.endCentis, s_settings->lengthSeconds * 100);
+    const QList<TAnswerKeyLine> &lines = key().lines();
+    ASSERT_GT(lines.size(), 50);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        EXPECT_LE(lines[i - 1].second, lines[i].second);
+    for (const TAnswerKeyLine &line : lines) {
+        EXPECT_GT(line.endSecond, line.second);
+        EXPECT_LE(line.endSecond, s_settings->lengthSeconds);
         EXPECT_GE(line.wpm, s_settings->minWpm);
         EXPECT_LE(line.wpm, s_settings->maxWpm);
     }
-    for (const TAnswerKeyLine &line : linesOf(TAnswerStation::Running)) {
+    for (const TAnswerKeyLine &line : linesOf(TKeyStation::Running)) {
         EXPECT_EQ(line.call, s_pileup->plan.runningCall);
-        EXPECT_EQ(line.levelTenthsDb, 0);
+        EXPECT_EQ(line.levelDb, 0);
         EXPECT_EQ(line.pitchHz, s_settings->pitchHz);
     }
-    EXPECT_FALSE(linesOf(TAnswerStation::Partial).isEmpty());
+    EXPECT_FALSE(linesOf(TKeyStation::Partial).isEmpty());
 }
 
 TEST_F(ContestPileup, CallsAreHeardInMoreThanOneBurstOnAverage)
 {
-    const qsizetype bursts = linesOf(TAnswerStation::Caller).size();
+    const qsizetype bursts = linesOf(TKeyStation::Caller).size();
     const qsizetype callers = key().callers().size();
     ASSERT_GT(callers, 20);
     EXPECT_GT(double(bursts) / double(callers), 1.3);
@@ -78,9 +79,9 @@ TEST_F(ContestPileup, CallsAreHeardInMoreThanOneBurstOnAverage)
 TEST_F(ContestPileup, SomeCallersStartDuringTheRunningStationsSending)
 {
     int tailEnders = 0;
-    for (const TAnswerKeyLine &caller : linesOf(TAnswerStation::Caller)) {
-        for (const TAnswerKeyLine &running : linesOf(TAnswerStation::Running)) {
-            if (running.startCentis < caller.startCentis && caller.startCentis < running.endCentis) {
+    for (const TAnswerKeyLine &caller : linesOf(TKeyStation::Caller)) {
+        for (const TAnswerKeyLine &running : linesOf(TKeyStation::Running)) {
+            if (running.second < caller.second && caller.second < running.endSecond) {
                 ++tailEnders;
                 break;
             }
@@ -92,14 +93,14 @@ TEST_F(ContestPileup, SomeCallersStartDuringTheRunningStationsSending)
 TEST_F(ContestPileup, CallersAreNearTheRunningStationsPitchWithSomeAtZeroBeat)
 {
     const int centre = s_settings->pitchHz;
-    const QList<TAnswerKeyLine> callers = linesOf(TAnswerStation::Caller);
-    int nearest = 1000;
+    const QList<TAnswerKeyLine> callers = linesOf(TKeyStation::Caller);
+    double nearest = 1000;
     int zeroBeatPairs = 0;
     for (qsizetype i = 0; i < callers.size(); ++i) {
         EXPECT_LE(std::abs(callers[i].pitchHz - centre), s_settings->pitchSpreadHz) << callers[i].call.toStdString();
         nearest = std::min(nearest, std::abs(callers[i].pitchHz - centre));
         for (qsizetype j = i + 1; j < callers.size(); ++j) {
-            const bool together = callers[i].startCentis < callers[j].endCentis && callers[j].startCentis < callers[i].endCentis;
+            const bool together = callers[i].second < callers[j].endSecond && callers[j].second < callers[i].endSecond;
             if (together && callers[i].call != callers[j].call && std::abs(callers[i].pitchHz - callers[j].pitchHz) <= 10)
                 ++zeroBeatPairs;
         }
@@ -110,13 +111,13 @@ TEST_F(ContestPileup, CallersAreNearTheRunningStationsPitchWithSomeAtZeroBeat)
 
 TEST_F(ContestPileup, TheLevelSpreadIsThatOfTheSetting)
 {
-    int loudest = -1000;
-    int weakest = 0;
-    for (const TAnswerKeyLine &line : linesOf(TAnswerStation::Caller)) {
-        loudest = std::max(loudest, line.levelTenthsDb);
-        weakest = std::min(weakest, line.levelTenthsDb);
+    double loudest = -1000;
+    double weakest = 0;
+    for (const TAnswerKeyLine &line : linesOf(TKeyStation::Caller)) {
+        loudest = std::max(loudest, line.levelDb);
+        weakest = std::min(weakest, line.levelDb);
     }
-    EXPECT_NEAR((loudest - weakest) / 10.0, s_settings->levelSpreadDb, 3.0);
+    EXPECT_NEAR(loudest - weakest, s_settings->levelSpreadDb, 3.0);
 }
 
 TEST_F(ContestPileup, TheValidCallsFileHoldsTheCallersOfThePlan)
@@ -129,8 +130,9 @@ TEST_F(ContestPileup, TheValidCallsFileHoldsTheCallersOfThePlan)
     EXPECT_EQ(valid, key().callers());
     EXPECT_EQ(valid, s_pileup->plan.calls);
     TAnswerKey written;
-    ASSERT_TRUE(ReadAnswerKey(tree.path("Contest/AnswerKey.csv"), &written, &error)) << error.toStdString();
-    EXPECT_EQ(written.lines, key().lines);
+    ASSERT_TRUE(LoadAnswerKey(tree.path("Contest/AnswerKey.csv"), &written, &error)) << error.toStdString();
+    EXPECT_TRUE(written.problems().isEmpty());
+    EXPECT_EQ(written.lines(), key().lines());
     // Neither the running station nor the nearby one is a valid call.
     EXPECT_FALSE(valid.contains(s_pileup->plan.runningCall));
     EXPECT_FALSE(s_pileup->plan.nearbyCall.isEmpty());
@@ -259,6 +261,7 @@ struct HeavyCase
     quint64 seed;
     int filterHz;
     int levelSpreadDb;
+    int fadingDb; // fading takes the peaks down, so the loudest cases have none
 };
 
 class HeaviestSettings : public ::testing::TestWithParam<HeavyCase>
@@ -283,7 +286,7 @@ TEST_P(HeaviestSettings, NeverClip)
     settings.zeroBeatPercent = 100;
     settings.levelSpreadDb = GetParam().levelSpreadDb;
     settings.noiseLevel = 10;
-    settings.fadingDb = 30;
+    settings.fadingDb = GetParam().fadingDb;
     settings.flutterPercent = 100;
     settings.crashesPerMinute = 60;
     settings.nearbyLevel = 10;
@@ -304,8 +307,11 @@ TEST_P(HeaviestSettings, NeverClip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeaviestSettings,
-                         ::testing::Values(HeavyCase{"even levels", 1, 500, 0}, HeavyCase{"spread levels", 2, 500, 40},
-                                           HeavyCase{"wide filter", 3, 2000, 0}, HeavyCase{"narrow filter", 4, 150, 0}),
+                         ::testing::Values(HeavyCase{"even levels", 1, 500, 0, 0},
+                                           HeavyCase{"deep fading", 2, 500, 0, 30},
+                                           HeavyCase{"spread levels", 2, 500, 40, 0},
+                                           HeavyCase{"wide filter", 3, 2000, 0, 0},
+                                           HeavyCase{"narrow filter", 4, 150, 0, 0}),
                          CaseName());
 
 } // namespace

@@ -69,8 +69,9 @@ TEST(GeneratedPileup, IsLaidOutAsAProgramFolderPileup)
     EXPECT_TRUE(tree.exists("Small One/AnswerKey.csv"));
     TAnswerKey key;
     QString error;
-    ASSERT_TRUE(ReadAnswerKey(tree.path("Small One/AnswerKey.csv"), &key, &error)) << error.toStdString();
-    EXPECT_EQ(key.lines, pileup.answerKey.lines);
+    ASSERT_TRUE(LoadAnswerKey(tree.path("Small One/AnswerKey.csv"), &key, &error)) << error.toStdString();
+    EXPECT_TRUE(key.problems().isEmpty());
+    EXPECT_EQ(key.lines(), pileup.answerKey.lines());
     EXPECT_EQ(listFiles(tree.path("Small One/WavesAndChecks")).size(), 2);
     EXPECT_EQ(listFiles(tree.path("Small One/Logs")).size(), 9);
     EXPECT_EQ(listFiles(tree.path("Small One/TimedScores")).size(), 9);
