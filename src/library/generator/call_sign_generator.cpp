@@ -52,15 +52,19 @@ constexpr TCallFamily Families[] = {
     {"DL DK DJ DF DG DH DB DC DD DM", "0123456789", "233", 60, Portable},                    // Germany
     {"DO", "1234579", "3", 5, Portable},
     {"DA DP DQ DR", "0123456", "1", 2, NoAway},                                               // contest calls
-    {"G M", "034", "3", 20, Portable},                                                        // England
-    {"M", "0567", "3", 6, Portable},
+    // The United Kingdom: G calls in areas 0, 3 and 4, M calls in 0, 3, 5, 6
+    // and 7, the regions' second letter after either.
+    {"G", "034", "3", 14, Portable},                                                          // England
+    {"M", "03567", "3", 12, Portable},
     {"2E", "01", "3", 2, Portable},
-    {"GM MM", "034", "3", 5, Portable},                                                       // Scotland
-    {"GW MW", "034", "3", 2, Portable},                                                       // Wales
-    {"GI MI", "034", "3", 1, Portable},                                                       // Northern Ireland
-    {"GD MD", "04", "3", 1, Portable},                                                        // Isle of Man
-    {"GJ MJ", "04", "3", 1, Portable},                                                        // Jersey
-    {"GU MU", "04", "3", 1, Portable},                                                        // Guernsey
+    {"GM", "034", "3", 3, Portable},                                                          // Scotland
+    {"MM", "036", "3", 2, Portable},
+    {"GW", "034", "3", 1, Portable},                                                          // Wales
+    {"MW", "036", "3", 1, Portable},
+    {"GI MI", "0", "3", 1, Portable},                                                         // Northern Ireland
+    {"GD MD", "0", "3", 1, Portable},                                                         // Isle of Man
+    {"GJ MJ", "0", "3", 1, Portable},                                                         // Jersey
+    {"GU MU", "0", "3", 1, Portable},                                                         // Guernsey
     {"EI", "2345789", "233", 3, Portable},                                                    // Ireland
     {"F", "14568", "3", 24, Portable},                                                        // France
     {"TM", "0123456789", "1", 1, NoAway},

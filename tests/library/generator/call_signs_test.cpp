@@ -67,13 +67,14 @@ TEST(CallSignGenerator, OnlyCallAreasThatExistForThePrefix)
         const char *prefix;
         const char *areas;
     } rules[] = {{"7K", "1234"}, {"7L", "1234"}, {"7M", "1234"}, {"7N", "1234"}, {"HB", "09"},
-                 {"VA", "1234567"}, {"KH", "6"}, {"KL", "7"}, {"KP", "4"}, {"3A", "2"}};
+                 {"VA", "1234567"}, {"KH", "6"}, {"KL", "7"}, {"KP", "4"}, {"3A", "2"},  {"MM", "036"}, {"G", "034"}, {"M", "03567"}};
     int checked = 0;
     for (int i = 0; i < 20000; ++i) {
         const QString home = TCallSignGenerator::homeCall(generator.next());
         for (const auto &rule : rules) {
-            if (home.startsWith(QLatin1String(rule.prefix)) && home.size() > 2 && home.at(2).isDigit()) {
-                EXPECT_TRUE(QLatin1String(rule.areas).contains(home.at(2))) << home.toStdString();
+            const qsizetype area = qsizetype(qstrlen(rule.prefix));
+            if (home.startsWith(QLatin1String(rule.prefix)) && home.size() > area && home.at(area).isDigit()) {
+                EXPECT_TRUE(QLatin1String(rule.areas).contains(home.at(area))) << home.toStdString();
                 ++checked;
             }
         }
