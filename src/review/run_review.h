@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/answer_key.h"
+#include "library/answer_key.h"
 #include "review/call_match.h"
 
 #include <QChar>
