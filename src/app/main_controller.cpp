@@ -169,6 +169,20 @@ void TMainController::ImportNewPileup(const TPileupImport &import)
     pileupAdded();
 }
 
+QString StartGeneratedPileupQuestion(const QString &pileup)
+{
+    return QStringLiteral("The pileup \"%1\" is ready. Start it now?").arg(pileup);
+}
+
+void TMainController::PileupGenerated(const TGenerationOutcome &outcome)
+{
+    m_view.setStatusText(0, outcome.usingPileupText());
+    m_view.setStatusText(1, outcome.loggingText());
+    pileupAdded();
+    if (m_messages.askYesNoCancel(StartGeneratedPileupQuestion(outcome.name)) == TAnswer::Yes)
+        m_loader.StartPileupChecked(outcome.name);
+}
+
 // A new pileup's folders join the lists, and the available pileups are read
 // again so that "Start an Existing Pileup" offers it at once.
 void TMainController::pileupAdded()

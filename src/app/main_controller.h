@@ -2,6 +2,7 @@
 
 #include "app/main_state.h"
 #include "library/pileup_definition.h"
+#include "library/pileup_generation.h"
 #include "library/pileup_import.h"
 #include "library/pileup_store.h"
 #include "scoring/scoreboard.h"
@@ -14,6 +15,9 @@ class IAudioPlayer;
 class IClock;
 class IMainView;
 class IMessageBoxes;
+
+// "The pileup "X" is ready. Start it now?"
+QString StartGeneratedPileupQuestion(const QString &pileup);
 
 inline const QString PaperLogStillRunningText =
     QStringLiteral("This paper log is still being recorded -- enter it once the run is over");
@@ -56,6 +60,10 @@ public:
     TNameList TakenNames() const;
     void DefineNewPileup(const TPileupDefinition &definition);
     void ImportNewPileup(const TPileupImport &import);
+    // "Generate a Practice Pileup": the pileup is in the store and its row in
+    // the score history. The menus offer it, and the user is asked whether
+    // to start it now.
+    void PileupGenerated(const TGenerationOutcome &outcome);
 
     // The report viewer closed: its folder is remembered in the settings.
     void RememberReportsFolder(const QString &folder);

@@ -5,6 +5,7 @@
 #include "common/message_boxes.h"
 #include "common/name_list.h"
 #include "common/text_file.h"
+#include "library/answer_key.h"
 #include "library/export_tree.h"
 #include "library/pileup_store.h"
 
@@ -72,6 +73,16 @@ public:
             CopyFolderBinary(source, target, &m_problems);
     }
 
+    // One file, byte for byte, when it exists.
+    void copyFileIfPresent(const QString &source, const QString &target)
+    {
+        if (!fileExists(source) || !folderExists(folderOf(target)))
+            return;
+        QString error;
+        if (CopyFileBytes(source, target, TCopyMode::Replace, &error) != TCopyResult::Copied)
+            m_problems.append(error);
+    }
+
 private:
     TExportTree m_tree;
     QStringList m_problems;
@@ -88,6 +99,7 @@ void exportOnSite(const TPileupStore &store, const TPileupName &pileup, TExportR
     run.copyText(store.onSiteLogsFolder(pileup), tree.onSiteLogs());
     run.copyText(store.onSiteTimedScoresFolder(pileup), tree.onSiteTimedScores());
     run.copyBinary(store.wavesAndChecksFolder(pileup), tree.onSiteWavesAndChecks());
+    run.copyFileIfPresent(AnswerKeyFile(store, pileup), tree.onSiteAnswerKey());
 }
 
 void exportOffSite(const TPileupStore &store, const TPileupName &pileup, TExportRun &run)

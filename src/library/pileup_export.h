@@ -41,8 +41,9 @@ enum class TExportResult {
 
 // Asks "Exporting N to T/N" and, on Yes, writes the export tree of the pileup
 // under targetFolder/pileup, creating its folders one level at a time:
-// On-Site/Logs and On-Site/TimedScores as text, On-Site/WavesAndChecks byte for
-// byte (from the program side), Off-Site/Logs and Off-Site/TimedScores as text
+// On-Site/Logs and On-Site/TimedScores as text, On-Site/WavesAndChecks and a
+// generated pileup's answer key (On-Site/AnswerKey.csv) byte for byte (from
+// the program side), Off-Site/Logs and Off-Site/TimedScores as text
 // (from this machine's data side). Files of an earlier export are replaced,
 // others kept. A missing source folder leaves its target folder empty. A
 // failure does not stop the export: everything that could not be created or

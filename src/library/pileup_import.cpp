@@ -2,6 +2,8 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "library/answer_key.h"
+#include "library/export_tree.h"
 #include "library/import_folder.h"
 #include "library/onsite_summary.h"
 #include "library/pileup_name_check.h"
@@ -42,6 +44,12 @@ QStringList copyTree(const TPileupStore &store, const TPileupName &name, const Q
     ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::PaperLogs), store.paperLogsFolder(name), &failures);
     ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::TimedScores), store.timedScoresFolder(name),
                  &failures);
+    // A generated pileup's answer key; a tree without one imports as ever.
+    const QString answerKey = TExportTree(root).onSiteAnswerKey();
+    QString error;
+    if (fileExists(answerKey)
+        && CopyFileBytes(answerKey, AnswerKeyFile(store, name), TCopyMode::Replace, &error) == TCopyResult::Failed)
+        failures.append(error);
     return failures;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "library/answer_key.h"
 #include "library/pileup_name.h"
-#include "review/answer_key.h"
 #include "review/call_match.h"
 
 #include <QChar>

@@ -13,6 +13,7 @@
 #include "library/ui/clear_logs_dialog.h"
 #include "library/ui/export_dialog.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/generate_pileup_dialog.h"
 #include "library/ui/import_dialog.h"
 #include "reports/ui/prepare_report_window.h"
 #include "reports/ui/view_reports_window.h"
@@ -140,6 +141,7 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_export = new TfmExport(messages, this);
     m_about = new TfmAbout(this);
     m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
+    m_generatePileup = new TfmGeneratePileup(messages, this);
     m_import = new TfmImport(messages, listeningAudio, this);
     m_prepareReport = new TfmPrepareReport(messages, this);
     m_viewReports = new TfmViewReports(messages, this);
@@ -255,6 +257,8 @@ void TfmMain::buildMenus()
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
                        file->addAction(QStringLiteral("Define a New Pileup"), this, &TfmMain::DefineNewPileup));
+    m_menuItems.insert(TMainMenuItem::GeneratePileup,
+                       file->addAction(menuText(GenerateTexts::MenuItem), this, &TfmMain::GeneratePracticePileup));
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
@@ -605,6 +609,18 @@ void TfmMain::DefineNewPileup()
     const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.state().folders.dataFolder);
     if (definition)
         m_controller.DefineNewPileup(*definition);
+}
+
+void TfmMain::GeneratePracticePileup()
+{
+    if (!m_controller.ConfirmRunningAsAdmin())
+        return;
+    const TMainState &state = m_controller.state();
+    const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
+                                               state.folders.scoreHistoryFile, state.folders.scoreHistoryBackupFile,
+                                               state.folders.dataFolder);
+    if (outcome)
+        m_controller.PileupGenerated(*outcome);
 }
 
 void TfmMain::ImportPileup()

@@ -24,6 +24,7 @@ class TfmAbout;
 class TfmClearLogs;
 class TfmExport;
 class TfmDefinePileup;
+class TfmGeneratePileup;
 class TfmImport;
 class TfmMorseRace;
 class TfmPracticeHistory;
@@ -115,8 +116,9 @@ public:
     void ReviewRun(const QString &runName);
     // An item of "Clear Selected Pileup Logs".
     void OpenClearLogs(const TPileupName &pileup);
-    // "Define a New Pileup" and "Import a Pileup".
+    // "Define a New Pileup", "Generate a Practice Pileup" and "Import a Pileup".
     void DefineNewPileup();
+    void GeneratePracticePileup();
     void ImportPileup();
 
 protected:
@@ -144,6 +146,7 @@ private:
     TfmExport *m_export;
     TfmAbout *m_about;
     TfmDefinePileup *m_definePileup;
+    TfmGeneratePileup *m_generatePileup;
     TfmImport *m_import;
     TfmPrepareReport *m_prepareReport;
     TfmViewReports *m_viewReports;
