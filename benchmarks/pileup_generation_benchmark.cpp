@@ -75,7 +75,7 @@ void GenerateAndWriteFiveMinutePileup(benchmark::State &state)
         QString row;
         QString error;
         const bool ok = GeneratePileup(settings, &pileup, &error)
-                        && WriteGeneratedPileup(folder.path(), QStringLiteral("Bench"), pileup, true, &row, &error)
+                        && WriteGeneratedPileup(folder.path(), "Bench", pileup, true, &row, &error)
                         && PutScoreHistoryRow(folder.filePath(QStringLiteral("ScoreHistory.csv")), row, &error);
         if (!ok)
             state.SkipWithError(error.toUtf8().constData());

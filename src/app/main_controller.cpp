@@ -6,7 +6,6 @@
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
 #include "app/user_settings.h"
-#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "library/admin_question.h"
@@ -130,7 +129,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     return true;
 }
 
-bool TMainController::BuildPileupBoard(const QString &pileup, TScoreboard *board)
+bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
     return BuildPileupScoreboard(store(), m_state.folders.scoreHistoryFile, pileup, board, m_messages);
 }
@@ -222,7 +221,7 @@ QString TMainController::ReportsFolderToOffer() const
                                                              : m_state.folders.defaultReportsFolder;
 }
 
-std::optional<QString> TMainController::PileupToReview()
+std::optional<TPileupName> TMainController::PileupToReview()
 {
     if (m_state.runInProgress) {
         m_messages.showInformation(RunReviewTexts::RunInProgress);
@@ -231,11 +230,10 @@ std::optional<QString> TMainController::PileupToReview()
     // The remembered pileup counts too: its runs are on this machine even
     // before it is started again. A name from the settings file that cannot
     // be a folder is no pileup.
-    if (m_state.activePileup.isEmpty() || !isPortableFileName(m_state.activePileup)) {
+    const std::optional<TPileupName> pileup = TPileupName::fromText(m_state.activePileup);
+    if (!pileup)
         m_messages.showInformation(RunReviewTexts::NoPileup);
-        return std::nullopt;
-    }
-    return m_state.activePileup;
+    return pileup;
 }
 
 TPileupStore TMainController::store() const

@@ -51,7 +51,7 @@ public:
     // its paper logs marked) or of a named one; false when the logs cannot be
     // scored, the reason shown.
     bool BuildActiveScoreboard(TScoreboard *board);
-    bool BuildPileupBoard(const QString &pileup, TScoreboard *board);
+    bool BuildPileupBoard(const TPileupName &pileup, TScoreboard *board);
     // "Write to CSV": writes the rows and remembers the folder in the settings.
     bool SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);
     // "Define a New Pileup" and "Import a Pileup": the admin question, the
@@ -79,7 +79,7 @@ public:
     // "Review a Run" reviews the runs of the active pileup. Nothing, with the
     // reason shown, while a run is in progress (the review plays on the run's
     // audio player) or before a pileup was started.
-    std::optional<QString> PileupToReview();
+    std::optional<TPileupName> PileupToReview();
 
     TPileupStore store() const;
 

@@ -177,7 +177,7 @@ QString KeySecondsText(double seconds)
     return QString::number(seconds, 'f', 2);
 }
 
-QString AnswerKeyFile(const TPileupStore &store, const QString &pileup)
+QString AnswerKeyFile(const TPileupStore &store, const TPileupName &pileup)
 {
     return childPath(store.programPileupFolder(pileup), TAnswerKey::FileName);
 }

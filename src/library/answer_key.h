@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/pileup_name.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -86,7 +88,7 @@ QString KeySecondsText(double seconds);
 
 // Where a pileup's answer key is: its own folder on the program side, beside
 // WavesAndChecks. The file may not exist.
-QString AnswerKeyFile(const TPileupStore &store, const QString &pileup);
+QString AnswerKeyFile(const TPileupStore &store, const TPileupName &pileup);
 
 // Reads the pileup's key. False with the reason when there is no key file,
 // when it cannot be read, or when it is no key; `key` then holds nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/name_list.h"
+#include "library/pileup_name.h"
 
 #include <QString>
 
@@ -36,7 +37,7 @@ QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &
 // WavesAndChecks, the data side with its four folders, and an empty
 // "ReportsEmailAddr.csv" in its reports folder when there is none. Folders
 // that exist are kept.
-bool CreatePileupFolders(const TPileupStore &store, const QString &name, QString *error);
+bool CreatePileupFolders(const TPileupStore &store, const TPileupName &name, QString *error);
 
 // What defining did. The main window shows the two status texts once the
 // files are in place, then scans the pileup folders again.

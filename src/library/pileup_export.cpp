@@ -89,7 +89,7 @@ private:
     QStringList m_failedFolders;
 };
 
-void exportOnSite(const TPileupStore &store, const QString &pileup, TExportRun &run)
+void exportOnSite(const TPileupStore &store, const TPileupName &pileup, TExportRun &run)
 {
     const TExportTree &tree = run.tree();
     run.makeFolder(tree.onSite());
@@ -102,7 +102,7 @@ void exportOnSite(const TPileupStore &store, const QString &pileup, TExportRun &
     run.copyFileIfPresent(AnswerKeyFile(store, pileup), tree.onSiteAnswerKey());
 }
 
-void exportOffSite(const TPileupStore &store, const QString &pileup, TExportRun &run)
+void exportOffSite(const TPileupStore &store, const TPileupName &pileup, TExportRun &run)
 {
     const TExportTree &tree = run.tree();
     run.makeFolder(tree.offSite());
@@ -122,14 +122,14 @@ bool HasPileupToExport(const QString &activePileup, const TNameList &pileupNames
     return false;
 }
 
-QString ExportRootFolder(const QString &pileup, const QString &targetFolder)
+QString ExportRootFolder(const TPileupName &pileup, const QString &targetFolder)
 {
-    return joinPath(targetFolder, pileup);
+    return joinPath(targetFolder, pileup.text());
 }
 
-QString ExportQuestion(const QString &pileup, const QString &targetFolder)
+QString ExportQuestion(const TPileupName &pileup, const QString &targetFolder)
 {
-    return QStringLiteral("Exporting ") + pileup + QStringLiteral(" to ")
+    return QStringLiteral("Exporting ") + pileup.text() + QStringLiteral(" to ")
         + QDir::toNativeSeparators(ExportRootFolder(pileup, targetFolder));
 }
 
@@ -148,7 +148,7 @@ bool CopyFolderBinary(const QString &source, const QString &target, QStringList 
         problems);
 }
 
-TExportResult ExportPileup(const TPileupStore &store, const QString &pileup, const QString &targetFolder,
+TExportResult ExportPileup(const TPileupStore &store, const TPileupName &pileup, const QString &targetFolder,
                            IMessageBoxes &messages)
 {
     if (messages.askYesNoCancel(ExportQuestion(pileup, targetFolder)) != TAnswer::Yes)

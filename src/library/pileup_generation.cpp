@@ -57,7 +57,12 @@ bool TPileupGenerationJob::step()
 
 bool TPileupGenerationJob::finish()
 {
-    const QString &name = m_outcome.name;
+    const std::optional<TPileupName> checked = TPileupName::fromText(m_outcome.name);
+    if (!checked) {
+        m_error = PileupNameTexts::NotFolderName + u' ' + GenerateTexts::NotGenerated;
+        return false;
+    }
+    const TPileupName &name = *checked;
     const QString folder = m_store.programPileupFolder(name);
     const QString dataFolder = m_store.dataPileupFolder(name);
     const bool newFolder = !folderExists(folder);

@@ -1,8 +1,9 @@
-#include "cli_commands.h"
+#include "cli_support.h"
 
 #include "common/file_system.h"
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
+#include "library/pileup_name_check.h"
 #include "library/pileup_store.h"
 
 #include <QDir>
@@ -152,10 +153,14 @@ int runMakePileup(TCliContext &context, const TCliArgs &args)
     if (!problem.isEmpty())
         return cliUsageError(context, CommandName, problem);
     const bool replace = args.flag(QStringLiteral("replace"));
-    const QString name = args.positional().first().trimmed();
-    if (name.isEmpty())
-        return cliUsageError(context, CommandName, QStringLiteral("give the pileup's name, once"));
-    const QString folder = TPileupStore(context.folders.programFolder, QString()).programPileupFolder(name);
+    // The define and import dialogs' checks of the name itself, with their messages.
+    const QString text = TrimmedPileupName(args.positional().first());
+    if (PileupNameOwnProblem(text) == PileupNameTexts::NoName)
+        return cliUsageError(context, CommandName, PileupNameTexts::NoName);
+    const std::optional<TPileupName> name = cliPileupName(context, text);
+    if (!name)
+        return CliFailure;
+    const QString folder = TPileupStore(context.folders.programFolder, QString()).programPileupFolder(*name);
     if (folderExists(folder) && !replace) {
         context.err << "quorvex-cli " << CommandName << ": the pileup folder \"" << QDir::toNativeSeparators(folder)
                     << "\" exists already; --replace writes over it\n";
@@ -166,12 +171,12 @@ int runMakePileup(TCliContext &context, const TCliArgs &args)
     QString row;
     QString error;
     if (!GeneratePileup(settings, &pileup, &error)
-        || !WriteGeneratedPileup(context.folders.programFolder, name, pileup, replace, &row, &error)
+        || !WriteGeneratedPileup(context.folders.programFolder, *name, pileup, replace, &row, &error)
         || !PutScoreHistoryRow(context.folders.shippedScoreHistoryFile, row, &error)) {
         context.err << "quorvex-cli " << CommandName << ": " << error << '\n';
         return CliFailure;
     }
-    context.out << "Wrote \"" << name << "\" in " << QDir::toNativeSeparators(context.folders.programFolder) << ": "
+    context.out << "Wrote \"" << text << "\" in " << QDir::toNativeSeparators(context.folders.programFolder) << ": "
                 << settings.lengthSeconds << " s, " << pileup.plan.calls.size() << " calls at " << settings.minWpm
                 << '-' << settings.maxWpm << " WPM, " << pileup.runs.size() << " on-site players\n"
                 << "Score history: " << row << '\n';

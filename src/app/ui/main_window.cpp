@@ -318,6 +318,12 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
 {
+    // The menus list only names the store can use; the check makes the name
+    // the windows below take.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(item.caption);
+    const bool byName = menu != TPileupMenu::StartPileup && menu != TPileupMenu::PaperLogs;
+    if (byName && !pileup)
+        return;
     switch (menu) {
     case TPileupMenu::StartPileup:
         m_controller.loader().StartPileupFromMenu(item.tag);
@@ -326,22 +332,22 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         m_controller.OpenPaperLog(item.tag);
         break;
     case TPileupMenu::ScoresTable:
-        ShowPileupScoreboard(item.caption);
+        ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, item.caption);
+        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
-        m_reviewSegments->run(m_controller.store(), item.caption);
+        m_reviewSegments->run(m_controller.store(), *pileup);
         break;
     case TPileupMenu::PrepareReports:
-        PreparePileupReports(item.caption);
+        PreparePileupReports(*pileup);
         break;
     case TPileupMenu::ViewReports:
-        ViewPileupReports(item.caption);
+        ViewPileupReports(*pileup);
         break;
     case TPileupMenu::ClearLogs:
-        OpenClearLogs(item.caption);
+        OpenClearLogs(*pileup);
         break;
     }
 }
@@ -545,7 +551,7 @@ void TfmMain::showActiveScoreboard(const QString &)
         showBoard(board, true);
 }
 
-void TfmMain::ShowPileupScoreboard(const QString &pileup)
+void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 {
     TScoreboard board;
     if (m_controller.BuildPileupBoard(pileup, &board))
@@ -560,7 +566,7 @@ void TfmMain::ShowScoreHistory()
 
 void TfmMain::ReviewRun(const QString &runName)
 {
-    if (const std::optional<QString> pileup = m_controller.PileupToReview())
+    if (const std::optional<TPileupName> pileup = m_controller.PileupToReview())
         m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
 }
 
@@ -576,13 +582,13 @@ void TfmMain::ShowPracticeHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
-void TfmMain::PreparePileupReports(const QString &pileup)
+void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
     if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
-void TfmMain::ViewPileupReports(const QString &pileup)
+void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
     const TMainState &state = m_controller.state();
     m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
@@ -590,7 +596,7 @@ void TfmMain::ViewPileupReports(const QString &pileup)
     m_controller.RememberReportsFolder(m_viewReports->saveFolder());
 }
 
-void TfmMain::OpenClearLogs(const QString &pileup)
+void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
     m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
     m_controller.LogsCleared();

@@ -1,6 +1,5 @@
 #include "generated_pileup.h"
 
-#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
@@ -32,7 +31,7 @@ bool prepareFolder(const QString &folder, bool empty, QString *error)
     return createFolder(folder, error);
 }
 
-bool writeRuns(const TPileupStore &store, const QString &name, const TGeneratedPileup &pileup, QString *error)
+bool writeRuns(const TPileupStore &store, const TPileupName &name, const TGeneratedPileup &pileup, QString *error)
 {
     const QString logs = store.onSiteLogsFolder(name);
     const QString timedScores = store.onSiteTimedScoresFolder(name);
@@ -211,13 +210,9 @@ bool GeneratePileup(const TPileupSettings &settings, TGeneratedPileup *pileup, Q
     return true;
 }
 
-bool WriteGeneratedPileup(const QString &programFolder, const QString &name, const TGeneratedPileup &pileup,
+bool WriteGeneratedPileup(const QString &programFolder, const TPileupName &name, const TGeneratedPileup &pileup,
                           bool replace, QString *row, QString *error)
 {
-    if (!isPortableFileName(name)) {
-        *error = QStringLiteral("\"%1\" cannot name a pileup folder").arg(name);
-        return false;
-    }
     const TPileupStore store(programFolder, QString());
     if (folderExists(store.programPileupFolder(name)) && !replace) {
         *error = QStringLiteral("The pileup folder \"%1\" exists already")
@@ -229,9 +224,10 @@ bool WriteGeneratedPileup(const QString &programFolder, const QString &name, con
         || !prepareFolder(store.onSiteTimedScoresFolder(name), replace, error))
         return false;
 
-    if (!writeFileAtomically(joinPath(waves, name + QStringLiteral(".wav")),
+    if (!writeFileAtomically(joinPath(waves, name.text() + QStringLiteral(".wav")),
                              WavFileBytes(pileup.samples, pileup.plan.sampleRate), error)
-        || !writeTextFile(joinPath(waves, name + QStringLiteral(".txt")), pileup.plan.calls, TextEncoding::Utf8, error)
+        || !writeTextFile(joinPath(waves, name.text() + QStringLiteral(".txt")), pileup.plan.calls, TextEncoding::Utf8,
+                          error)
         || !WriteAnswerKey(joinPath(store.programPileupFolder(name), TAnswerKey::FileName), pileup.answerKey, error)
         || !writeRuns(store, name, pileup, error))
         return false;
@@ -242,7 +238,7 @@ bool WriteGeneratedPileup(const QString &programFolder, const QString &name, con
     QList<TOnSiteTotals> totals;
     for (const TOnSiteRun &run : pileup.runs)
         totals.append({run.timedScoreFileName(), run.player(), run.callsCopied(), run.charsInCalls()});
-    *row = OnSiteSummaryRow(name, totals, store.PileupHasTestData(name), store.PileupHasOnSiteTimedScores(name),
+    *row = OnSiteSummaryRow(name.text(), totals, store.PileupHasTestData(name), store.PileupHasOnSiteTimedScores(name),
                             QString::number(pileup.settings.introSeconds));
     return true;
 }

@@ -5,6 +5,8 @@
 #include "pileup_plan.h"
 #include "pileup_settings.h"
 
+#include "library/pileup_name.h"
+
 #include <QList>
 
 #include <memory>
@@ -67,7 +69,7 @@ bool GeneratePileup(const TPileupSettings &settings, TGeneratedPileup *pileup, Q
 // and gives the pileup's score-history row, built from those folders as an
 // import builds it. A pileup folder that exists is refused, unless `replace`
 // is set: then the files directly in its three folders are removed first.
-bool WriteGeneratedPileup(const QString &programFolder, const QString &name, const TGeneratedPileup &pileup,
+bool WriteGeneratedPileup(const QString &programFolder, const TPileupName &name, const TGeneratedPileup &pileup,
                           bool replace, QString *row, QString *error);
 
 // Puts the row into a score-history file: it replaces the first row of the

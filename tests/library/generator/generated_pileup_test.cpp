@@ -28,7 +28,8 @@ TGeneratedPileup generate(const TPileupSettings &settings)
 
 // Writes the pileup into `programFolder` and puts its row into the folder's
 // score history, as make-pileup does.
-void writePileup(const QString &programFolder, const QString &name, const TGeneratedPileup &pileup, bool replace = false)
+void writePileup(const QString &programFolder, const TPileupName &name, const TGeneratedPileup &pileup,
+                 bool replace = false)
 {
     QString row;
     QString error;
@@ -266,11 +267,14 @@ TEST(GeneratedPileup, NamesThatCannotBeFoldersAreRefused)
 {
     TempTree tree;
     const TGeneratedPileup pileup = generate(smallSettings());
+    // The writer takes only a checked name, and these never become one.
     for (const char *name : {"a/b", "CON", "", "what?"}) {
+        const std::optional<TPileupName> checked = TPileupName::fromText(QString::fromLatin1(name));
+        EXPECT_FALSE(checked) << name;
         QString row;
         QString error;
-        EXPECT_FALSE(WriteGeneratedPileup(tree.root(), QString::fromLatin1(name), pileup, true, &row, &error)) << name;
-        EXPECT_FALSE(error.isEmpty());
+        if (checked)
+            WriteGeneratedPileup(tree.root(), *checked, pileup, true, &row, &error);
     }
     EXPECT_TRUE(listSubfolders(tree.root()).isEmpty());
 }
