@@ -6,7 +6,6 @@
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
 #include "app/user_settings.h"
-#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "library/admin_question.h"
@@ -134,7 +133,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     return true;
 }
 
-bool TMainController::BuildPileupBoard(const QString &pileup, TScoreboard *board)
+bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
     return BuildPileupScoreboard(store(), m_state.folders.scoreHistoryFile, pileup, board, m_messages);
 }
@@ -172,6 +171,20 @@ void TMainController::ImportNewPileup(const TPileupImport &import)
 {
     ImportPileup(store(), m_state.folders.scoreHistoryFile, m_state.folders.scoreHistoryBackupFile, import, m_messages);
     pileupAdded();
+}
+
+QString StartGeneratedPileupQuestion(const QString &pileup)
+{
+    return QStringLiteral("The pileup \"%1\" is ready. Start it now?").arg(pileup);
+}
+
+void TMainController::PileupGenerated(const TGenerationOutcome &outcome)
+{
+    m_view.setStatusText(0, outcome.usingPileupText());
+    m_view.setStatusText(1, outcome.loggingText());
+    pileupAdded();
+    if (m_messages.askYesNoCancel(StartGeneratedPileupQuestion(outcome.name)) == TAnswer::Yes)
+        m_loader.StartPileupChecked(outcome.name);
 }
 
 // A new pileup's folders join the lists, and the available pileups are read
@@ -212,7 +225,7 @@ QString TMainController::ReportsFolderToOffer() const
                                                              : m_state.folders.defaultReportsFolder;
 }
 
-std::optional<QString> TMainController::PileupToReview()
+std::optional<TPileupName> TMainController::PileupToReview()
 {
     if (m_state.runInProgress) {
         m_messages.showInformation(RunReviewTexts::RunInProgress);
@@ -221,11 +234,10 @@ std::optional<QString> TMainController::PileupToReview()
     // The remembered pileup counts too: its runs are on this machine even
     // before it is started again. A name from the settings file that cannot
     // be a folder is no pileup.
-    if (m_state.activePileup.isEmpty() || !isPortableFileName(m_state.activePileup)) {
+    const std::optional<TPileupName> pileup = TPileupName::fromText(m_state.activePileup);
+    if (!pileup)
         m_messages.showInformation(RunReviewTexts::NoPileup);
-        return std::nullopt;
-    }
-    return m_state.activePileup;
+    return pileup;
 }
 
 TPileupStore TMainController::store() const

@@ -64,7 +64,7 @@ TChartData CallsOverTimeChart(const TTimedScore *run, bool isComputerLog, const 
     return chart;
 }
 
-bool LoadCallsOverTime(const TPileupStore &store, const QString &pileup, const TReviewRun &run, TChartData *chart,
+bool LoadCallsOverTime(const TPileupStore &store, const TPileupName &pileup, const TReviewRun &run, TChartData *chart,
                        QString *error)
 {
     TTimedScoreList onSite;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/chart_data.h"
+#include "library/pileup_name.h"
 #include "review/timed_score.h"
 
 class TPileupStore;
@@ -28,5 +29,5 @@ TChartData CallsOverTimeChart(const TTimedScore *run, bool isComputerLog, const 
 // Reads the timed scores the chart needs: the run's own from this machine's
 // TimedScores, the on-site ones from the program side. False with the reason
 // when a file cannot be read.
-bool LoadCallsOverTime(const TPileupStore &store, const QString &pileup, const TReviewRun &run, TChartData *chart,
+bool LoadCallsOverTime(const TPileupStore &store, const TPileupName &pileup, const TReviewRun &run, TChartData *chart,
                        QString *error = nullptr);

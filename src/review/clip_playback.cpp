@@ -2,7 +2,7 @@
 
 #include "common/audio_player.h"
 #include "common/message_boxes.h"
-#include "review/answer_key.h"
+#include "library/answer_key.h"
 
 #include <algorithm>
 #include <cmath>

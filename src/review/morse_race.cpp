@@ -32,11 +32,11 @@ int BarWidth(quint32 chars, float pixelsPerChar)
 
 TMorseRace::TMorseRace(IAudioPlayer *player, IMessageBoxes *messages) : m_player(player), m_messages(messages) {}
 
-bool TMorseRace::open(const TPileupStore &store, const QString &pileup, const QString &restartFile, QString *error)
+bool TMorseRace::open(const TPileupStore &store, const TPileupName &pileup, const QString &restartFile, QString *error)
 {
     // The lanes point into the lists about to be replaced.
     reset();
-    m_pileupName = pileup;
+    m_pileupName = pileup.text();
     m_restartFileName = restartFile;
     m_audioFileName = FindAudioFile(store.wavesAndChecksFolder(pileup));
     const QString onSite = store.onSiteTimedScoresFolder(pileup);

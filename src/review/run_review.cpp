@@ -252,7 +252,7 @@ QString TReviewRun::label() const
            + QStringLiteral(", ") + logKind(isComputerLog).toLower() + QStringLiteral(" log");
 }
 
-bool ListReviewRuns(const TPileupStore &store, const QString &pileup, QList<TReviewRun> *runs,
+bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs,
                     IMessageBoxes &messages)
 {
     runs->clear();
@@ -286,7 +286,7 @@ int PreferredReviewRun(const QList<TReviewRun> &runs, const QString &lastRunName
     return last >= 0 ? last : 0;
 }
 
-bool LoadRunReview(const TPileupStore &store, const QString &pileup, const TReviewRun &run, TRunReview *review,
+bool LoadRunReview(const TPileupStore &store, const TPileupName &pileup, const TReviewRun &run, TRunReview *review,
                    QString *error)
 {
     *review = TRunReview();
@@ -302,7 +302,7 @@ bool LoadRunReview(const TPileupStore &store, const QString &pileup, const TRevi
     const QString logFile = findLogFile(store.logsFolder(pileup), run.runName());
     if (logFile.isEmpty()) {
         if (error)
-            *error = QStringLiteral("There is no log of the run %1 of %2").arg(run.runName(), pileup);
+            *error = QStringLiteral("There is no log of the run %1 of %2").arg(run.runName(), pileup.text());
         return false;
     }
     TTextFile log;
@@ -314,7 +314,7 @@ bool LoadRunReview(const TPileupStore &store, const QString &pileup, const TRevi
     const QString keyFile = AnswerKeyFile(store, pileup);
     const bool hasKey = fileExists(keyFile) && LoadAnswerKey(keyFile, &key, &keyError);
     *review = BuildRunReview(validCalls, log.lines, hasKey ? &key : nullptr);
-    review->pileup = pileup;
+    review->pileup = pileup.text();
     review->runName = run.runName();
     review->isComputerLog = run.isComputerLog;
     review->audioFile = FindAudioFile(store.wavesAndChecksFolder(pileup));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "review/answer_key.h"
+#include "library/answer_key.h"
+#include "library/pileup_name.h"
 #include "review/call_match.h"
 
 #include <QChar>
@@ -113,7 +114,7 @@ struct TReviewRun
 
 // The runs of the pileup on this machine, the newest first. False, with the
 // reason shown, when the logs cannot be scored.
-bool ListReviewRuns(const TPileupStore &store, const QString &pileup, QList<TReviewRun> *runs,
+bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs,
                     IMessageBoxes &messages);
 
 // The run to show first: the one named `lastRunName` (the run just ended)
@@ -137,7 +138,7 @@ inline const QString RunInProgress = QStringLiteral("A run is in progress -- rev
 // reviews the run. False with the reason when the log or the valid calls
 // cannot be read; a key that cannot be read only leaves the times out and
 // says why in answerKeyNote.
-bool LoadRunReview(const TPileupStore &store, const QString &pileup, const TReviewRun &run, TRunReview *review,
+bool LoadRunReview(const TPileupStore &store, const TPileupName &pileup, const TReviewRun &run, TRunReview *review,
                    QString *error = nullptr);
 
 // The review as text, as the command line prints it: the counts, the calls

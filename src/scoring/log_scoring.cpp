@@ -82,7 +82,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     return true;
 }
 
-bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages, QString *error)
 {
     scoreLines->clear();
@@ -98,7 +98,7 @@ bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringLi
     return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
 }
 
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                              IMessageBoxes &messages)
 {
     QString error;
@@ -110,7 +110,7 @@ bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, Q
     return false;
 }
 
-void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames)
+void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)
 {
     paperLogNames->clear();
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QString>
@@ -56,16 +57,16 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
 // Scores every log of a named pileup on this machine against the pileup's
 // newest valid-calls file. Without a valid-calls file the chooser's message is
 // shown through `messages` (when given) and the result is false.
-bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages = nullptr, QString *error = nullptr);
 
 // ScorePileupLogs with every failure shown: the chooser's own message when
 // the pileup has no valid-calls file, the reason when a file cannot be read.
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                              IMessageBoxes &messages);
 
 // Log names of the pileup's paper logs, in listing order.
-void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames);
+void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames);
 
 // Fills `scores` (cleared first) with one record per score line, marks the
 // paper logs and sorts them into ranking order. A rank is position + 1.

@@ -72,11 +72,11 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
     return chart;
 }
 
-bool LoadPracticeTrend(const TPileupStore &store, const QString &pileup, TChartData *chart, IMessageBoxes &messages)
+bool LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart, IMessageBoxes &messages)
 {
     QStringList lines;
     if (!ScorePileupLogsOrReport(store, pileup, &lines, messages))
         return false;
-    *chart = PracticeTrendChart(pileup, lines);
+    *chart = PracticeTrendChart(pileup.text(), lines);
     return true;
 }

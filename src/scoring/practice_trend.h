@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/chart_data.h"
+#include "library/pileup_name.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,4 +32,4 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
 
 // The same from the pileup's logs on this machine. False, with the reason
 // shown, when they cannot be scored.
-bool LoadPracticeTrend(const TPileupStore &store, const QString &pileup, TChartData *chart, IMessageBoxes &messages);
+bool LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart, IMessageBoxes &messages);

@@ -1,4 +1,5 @@
 #include "cli_capture.h"
+#include "library/pileup_name_check.h"
 #include "review/call_match.h"
 #include "review/run_review_fixture.h"
 #include "support/temp_tree.h"
@@ -195,6 +196,7 @@ TEST_F(CliReviewTest, OnSiteSummaryFailsWhenLogsCannotBeScored)
     EXPECT_EQ(r.err, "Valid calls file is missing -- cannot score the on-site logs of Alpha\n");
 
     // Nothing to score at all is a real, empty result.
+    tree.makeFolder("program/Beta");
     const CliCapture empty = run({"onsite-summary", "Beta"});
     EXPECT_EQ(empty.code, 0);
     EXPECT_EQ(empty.out, "Beta,N/A,0,0,0,NO,NO,  \n");
@@ -245,7 +247,8 @@ TEST_F(CliRunReviewTest, ReviewChecksTheNamesAndArguments)
     fixture.tree.tree.makeFolder("data/Outside");
     const CliCapture outside = run({"review", "../data/Outside", "K1ABC_2024-05-01-1930"});
     EXPECT_EQ(outside.code, 1);
-    EXPECT_EQ(outside.err, "There is no pileup named \"../data/Outside\"\n");
+    EXPECT_EQ(outside.err,
+              "The pileup name \"../data/Outside\" cannot be used. " + PileupNameTexts::NotFolderName + "\n");
 
     const CliCapture noRun = run({"review", "Club Night", "K1ABC_1999-01-01-0000"});
     EXPECT_EQ(noRun.code, 1);

@@ -2,6 +2,7 @@
 #include "common/file_system.h"
 #include "common/ui/elided_label.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/generate_pileup_dialog.h"
 #include "review/run_review.h"
 #include "review/ui/run_review_window.h"
 #include "run/ui/options_dialog.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include "common/ui/report_list_view.h"
@@ -176,7 +178,7 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_EQ(actionTexts(topMenu(window, "File")),
               QStringList({"Start an Existing Pileup", "Start a Random Existing Pileup", "Start an Infrequently Used Pileup",
                            "-", "Clear Selected Pileup Logs", "-", "Export the Current Pileup", "Import a Pileup",
-                           "Define a New Pileup", "-", "Exit"}));
+                           "Define a New Pileup", "Generate a Practice Pileup\u2026", "-", "Exit"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Display")),
               QStringList({"Default Appearance", "Modify Appearance", "-", "Hide Instructions", "Show Instructions", "-",
                            "Reset User Options"}));
@@ -249,6 +251,7 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartRandomPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
+    EXPECT_FALSE(window.menuItem(TMainMenuItem::GeneratePileup)->isEnabled());
     EXPECT_TRUE(findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->isEnabled());
     EXPECT_EQ(audio.openFile, window.controller().state().audioFile);
 
@@ -620,6 +623,45 @@ TEST_F(MainWindowTest, EveryPileupSubmenuOpensBeforeAndAfterItsEntriesChange)
     // Rock & Roll's row has no timed scores: only the reports and logs menus list it.
     EXPECT_EQ(openByKeyboard(window, "Review", pileupMenu(TPileupMenu::ViewReports)),
               QStringList({"Demo Gentle (disabled)", "-", "Rock && Roll"}));
+}
+
+TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
+{
+    startUp();
+    messages.answerNext(TAnswer::Yes); // running as admin
+    messages.answerNext(TAnswer::Yes); // start it now
+    whenModalShown<TfmGeneratePileup>([&](TfmGeneratePileup *d) {
+        d->seLength->setValue(40);
+        d->seIntro->setValue(10);
+        d->ebPileupName->setText("Evening Practice");
+        d->bnGenerateClick();
+        for (int i = 0; i < 1000 && d->isGenerating(); ++i)
+            d->tmStepTimer();
+    });
+    findAction(topMenu(window, "File"), "Generate a Practice Pileup\u2026")->trigger();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::YesNoCancel),
+              QStringList({"Is the program running as admin?", "The pileup \"Evening Practice\" is ready. Start it now?"}));
+    EXPECT_TRUE(tree.exists("program/Evening Practice/WavesAndChecks/Evening Practice.wav"));
+    EXPECT_TRUE(tree.exists("program/Evening Practice/AnswerKey.csv"));
+    EXPECT_TRUE(tree.readLines("data/ScoreHistory.csv").last().startsWith("Evening Practice,"));
+    EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Evening Practice"));
+    // Started: the window waits for a player's call sign.
+    EXPECT_EQ(window.controller().state().activePileup, "Evening Practice");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Evening Practice");
+    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    signIn("k1abc");
+    EXPECT_TRUE(window.tmRemainTime->isActive());
+    EXPECT_EQ(audio.openFile, tree.path("program/Evening Practice/WavesAndChecks/Evening Practice.wav"));
+}
+
+TEST_F(MainWindowTest, GeneratingAsksTheAdminQuestionFirst)
+{
+    startUp();
+    // On No the dialog is never shown (were it shown, nothing would close it).
+    messages.answerNext(TAnswer::No);
+    findAction(topMenu(window, "File"), "Generate a Practice Pileup\u2026")->trigger();
+    EXPECT_EQ(messages.texts(), QStringList({"Is the program running as admin?",
+                                             "You will need to restart the program running as admin"}));
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)

@@ -26,7 +26,7 @@ TEST(CallsOverTime, TheRunTheTopFiveAndTheAverage)
         fixture.onSite(call, {"100,1,4"});
     TChartData chart;
     QString error;
-    ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::Pileup, {"K1ABC", "2024-05-01-1930"}, &chart,
+    ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::PileupName, {"K1ABC", "2024-05-01-1930"}, &chart,
                                   &error))
         << error.toStdString();
     EXPECT_EQ(chart.title, CallsOverTimeTexts::Title);
@@ -61,7 +61,7 @@ TEST(CallsOverTime, APaperRunHasNoLineAndTheChartSaysSo)
 {
     RunReviewFixture fixture;
     TChartData chart;
-    ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::Pileup, {"W9XYZ", "2024-04-30-2000", false},
+    ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::PileupName, {"W9XYZ", "2024-04-30-2000", false},
                                   &chart));
     EXPECT_EQ(chart.note, CallsOverTimeTexts::PaperRun);
     EXPECT_EQ(seriesNames(chart), QStringList({"G4AAA", "G4BBB",
@@ -72,7 +72,7 @@ TEST(CallsOverTime, AComputerRunWithoutItsTimedScoreOrAPileupWithoutOnSitePlayer
 {
     RunReviewFixture fixture;
     TChartData chart;
-    ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::Pileup, {"N0CALL", "2024-05-02-0800"}, &chart));
+    ASSERT_TRUE(LoadCallsOverTime(fixture.tree.store, RunReviewFixture::PileupName, {"N0CALL", "2024-05-02-0800"}, &chart));
     EXPECT_EQ(chart.note, CallsOverTimeTexts::NoTimedScore);
     EXPECT_EQ(chart.series.size(), 4);
 

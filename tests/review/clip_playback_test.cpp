@@ -1,4 +1,4 @@
-#include "review/answer_key.h"
+#include "library/answer_key.h"
 #include "review/clip_playback.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"

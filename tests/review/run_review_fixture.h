@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/answer_key.h"
+#include "library/answer_key.h"
 #include "support/pileup_tree.h"
 
 #include <QStringList>
@@ -11,6 +11,7 @@
 struct RunReviewFixture
 {
     static inline const QString Pileup = QStringLiteral("Club Night");
+    static inline const TPileupName PileupName = "Club Night";
     static inline const QString Run = QStringLiteral("K1ABC_2024-05-01-1930");
     static inline const QString PaperRun = QStringLiteral("W9XYZ_2024-04-30-2000");
     static inline const QString OtherRun = QStringLiteral("N0CALL_2024-05-02-0800");

@@ -60,9 +60,9 @@ TAnswerKey fixtureKey()
 TEST(RunReview, CountsTheCallsAsTheScoreDoes)
 {
     RunReviewFixture fixture;
-    const QString log = fixture.tree.store.logsFolder(RunReviewFixture::Pileup) + "/" + RunReviewFixture::Run + ".log";
+    const QString log = fixture.tree.store.logsFolder(RunReviewFixture::PileupName) + "/" + RunReviewFixture::Run + ".log";
     const QString valid =
-        fixture.tree.store.wavesAndChecksFolder(RunReviewFixture::Pileup) + "/calls.txt";
+        fixture.tree.store.wavesAndChecksFolder(RunReviewFixture::PileupName) + "/calls.txt";
     const TPlayerScore score(ScoreLog(log, valid));
 
     const TRunReview review = BuildRunReview(validCallsOf(RunReviewFixture::validCalls()), RunReviewFixture::runLog());
@@ -194,7 +194,7 @@ TEST(RunReview, LoadsARunOfThePileup)
     RunReviewFixture fixture;
     FakeMessageBoxes messages;
     QList<TReviewRun> runs;
-    ASSERT_TRUE(ListReviewRuns(fixture.tree.store, RunReviewFixture::Pileup, &runs, messages));
+    ASSERT_TRUE(ListReviewRuns(fixture.tree.store, RunReviewFixture::PileupName, &runs, messages));
     QStringList names;
     for (const TReviewRun &run : runs)
         names.append(run.runName());
@@ -204,7 +204,7 @@ TEST(RunReview, LoadsARunOfThePileup)
 
     TRunReview review;
     QString error;
-    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, runs.at(1), &review, &error))
+    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, runs.at(1), &review, &error))
         << error.toStdString();
     EXPECT_EQ(review.pileup, RunReviewFixture::Pileup);
     EXPECT_EQ(review.runName, RunReviewFixture::Run);
@@ -215,7 +215,7 @@ TEST(RunReview, LoadsARunOfThePileup)
     EXPECT_EQ(review.missed.at(1).sentAtText(), "40.00 95.20");
     EXPECT_EQ(review.audioFile, fixture.audioFile());
 
-    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, runs.at(2), &review, &error));
+    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, runs.at(2), &review, &error));
     EXPECT_FALSE(review.isComputerLog);
     EXPECT_EQ(review.right, QStringList({"JA1QRP"}));
 }
@@ -224,7 +224,7 @@ TEST(RunReview, WithoutAnAnswerKeyTheReviewSaysWhyThereAreNoTimes)
 {
     RunReviewFixture fixture(false);
     TRunReview review;
-    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, {"K1ABC", "2024-05-01-1930"}, &review));
+    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, {"K1ABC", "2024-05-01-1930"}, &review));
     EXPECT_FALSE(review.hasAnswerKey);
     EXPECT_EQ(review.answerKeyNote, RunReviewTexts::NoAnswerKey);
     for (const TMissedCall &call : review.missed)
@@ -239,14 +239,14 @@ TEST(RunReview, AKeyWithBadLinesIsUsedAndTheLinesLeftOutAreNamed)
     key.insert(2, "oops");
     fixture.tree.tree.writeLines("program/" + RunReviewFixture::Pileup + "/AnswerKey.csv", key);
     TRunReview review;
-    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, {"K1ABC", "2024-05-01-1930"}, &review));
+    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, {"K1ABC", "2024-05-01-1930"}, &review));
     EXPECT_TRUE(review.hasAnswerKey);
     EXPECT_EQ(review.answerKeyNote,
               "1 line of the answer key could not be read and was left out (Line 3: 1 fields instead of 7)");
     EXPECT_EQ(review.missed.at(0).sentAtText(), "12.50");
 
     fixture.tree.tree.writeLines("program/" + RunReviewFixture::Pileup + "/AnswerKey.csv", {"not a key"});
-    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, {"K1ABC", "2024-05-01-1930"}, &review));
+    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, {"K1ABC", "2024-05-01-1930"}, &review));
     EXPECT_FALSE(review.hasAnswerKey);
     EXPECT_TRUE(review.answerKeyNote.startsWith("The answer key could not be read")) << review.answerKeyNote.toStdString();
 }
@@ -256,11 +256,11 @@ TEST(RunReview, ARunWithoutItsLogOrAPileupWithoutValidCallsIsRefused)
     RunReviewFixture fixture;
     TRunReview review;
     QString error;
-    EXPECT_FALSE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, {"GONE", "2024-05-01-1930"}, &review,
+    EXPECT_FALSE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, {"GONE", "2024-05-01-1930"}, &review,
                                &error));
     EXPECT_EQ(error, "There is no log of the run GONE_2024-05-01-1930 of Club Night");
-    QFile::remove(fixture.tree.store.wavesAndChecksFolder(RunReviewFixture::Pileup) + "/calls.txt");
-    EXPECT_FALSE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, {"K1ABC", "2024-05-01-1930"}, &review,
+    QFile::remove(fixture.tree.store.wavesAndChecksFolder(RunReviewFixture::PileupName) + "/calls.txt");
+    EXPECT_FALSE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, {"K1ABC", "2024-05-01-1930"}, &review,
                                &error));
     EXPECT_EQ(error, ValidCallsMissingText);
 }
@@ -300,16 +300,16 @@ TEST(RunReview, TheCsvIsSavedUnderANameNoReportLookupTakes)
 
     RunReviewFixture fixture;
     TRunReview review;
-    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::Pileup, {"K1ABC", "2024-05-01-1930"}, &review));
+    ASSERT_TRUE(LoadRunReview(fixture.tree.store, RunReviewFixture::PileupName, {"K1ABC", "2024-05-01-1930"}, &review));
     review.runName = "ABCRP_2024-05-01-1930";
     // Even saved into the pileup's own Reports folder, it is no report.
-    const QString folder = fixture.tree.store.reportsFolder(RunReviewFixture::Pileup);
+    const QString folder = fixture.tree.store.reportsFolder(RunReviewFixture::PileupName);
     QString error;
     const QString path = SaveRunReviewCsv(folder, review, &error);
     ASSERT_FALSE(path.isEmpty()) << error.toStdString();
     EXPECT_EQ(path, folder + "/Review-Club Night-ABCRP-2024-05-01-1930.csv");
     QStringList reports;
-    ListReportNames(fixture.tree.store, RunReviewFixture::Pileup, &reports);
+    ListReportNames(fixture.tree.store, RunReviewFixture::PileupName, &reports);
     EXPECT_TRUE(reports.isEmpty()) << reports.join(u',').toStdString();
 
     QFile file(path);

@@ -68,7 +68,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.run(fixture.tree.store, RunReviewFixture::Pileup, lastRun, saveFolder());
+        window.run(fixture.tree.store, RunReviewFixture::PileupName, lastRun, saveFolder());
         EXPECT_TRUE(shown);
     }
 

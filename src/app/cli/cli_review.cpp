@@ -11,11 +11,11 @@ namespace {
 const QString Name = QStringLiteral("review");
 
 // The pileup as its folder spells it, whatever letter case it was named in.
-QString storedName(const TPileupStore &store, const QString &pileup)
+TPileupName storedName(const TPileupStore &store, const TPileupName &pileup)
 {
     for (const QString &folder : {store.programPileupFolder(pileup), store.dataPileupFolder(pileup)}) {
         if (folderExists(folder))
-            return fileNameOf(folder);
+            return TPileupName::fromText(fileNameOf(folder)).value_or(pileup);
     }
     return pileup;
 }
@@ -23,23 +23,18 @@ QString storedName(const TPileupStore &store, const QString &pileup)
 int runReview(TCliContext &context, const TCliArgs &args)
 {
     const QStringList positional = args.positional();
-    QString pileup = positional.at(0);
     const QString runName = positional.at(1);
     const TPileupStore store = cliStore(context);
-    // A name that cannot be a folder would lead outside the store.
-    if (!isPortableFileName(pileup)) {
-        cliSayNoPileup(context, pileup);
+    const std::optional<TPileupName> known = cliKnownPileup(context, store, positional.at(0));
+    if (!known)
         return CliFailure;
-    }
-    if (!cliPileupExists(context, store, pileup))
-        return CliFailure;
-    pileup = storedName(store, pileup);
+    const TPileupName pileup = storedName(store, *known);
     QList<TReviewRun> runs;
     if (!ListReviewRuns(store, pileup, &runs, context.messages))
         return CliFailure;
     const int index = FindReviewRun(runs, runName);
     if (index < 0) {
-        cliSayNoRun(context, runName, pileup);
+        cliSayNoRun(context, runName, pileup.text());
         return CliFailure;
     }
     TRunReview review;

@@ -1,7 +1,7 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
-
+#include "library/pileup_name_check.h"
 
 TPileupStore cliStore(const TCliContext &context)
 {
@@ -13,12 +13,23 @@ TCliArgument cliPileupArgument()
     return {QStringLiteral("PILEUP"), QStringLiteral("The pileup's name.")};
 }
 
-bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup)
+std::optional<TPileupName> cliPileupName(TCliContext &context, const QString &text)
 {
-    if (folderExists(store.dataPileupFolder(pileup)) || folderExists(store.programPileupFolder(pileup)))
-        return true;
-    cliSayNoPileup(context, pileup);
-    return false;
+    std::optional<TPileupName> name = TPileupName::fromText(text);
+    if (!name)
+        context.err << "The pileup name \"" << text << "\" cannot be used. " << PileupNameTexts::NotFolderName << '\n';
+    return name;
+}
+
+std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupStore &store, const QString &text)
+{
+    const std::optional<TPileupName> name = cliPileupName(context, text);
+    if (!name)
+        return std::nullopt;
+    if (folderExists(store.dataPileupFolder(*name)) || folderExists(store.programPileupFolder(*name)))
+        return name;
+    cliSayNoPileup(context, text);
+    return std::nullopt;
 }
 
 void cliSayNoPileup(TCliContext &context, const QString &pileup)

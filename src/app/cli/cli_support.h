@@ -17,9 +17,13 @@ TPileupStore cliStore(const TCliContext &context);
 // The PILEUP argument most commands take.
 TCliArgument cliPileupArgument();
 
-// True when the pileup has a folder on either side; otherwise says so on
-// standard error.
-bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup);
+// The pileup name as given, when the store can use it; otherwise nothing,
+// after saying why on standard error (with the define dialog's message).
+std::optional<TPileupName> cliPileupName(TCliContext &context, const QString &text);
+
+// The same, for a pileup that has a folder on either side of the store;
+// otherwise nothing, after saying that there is no such pileup.
+std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupStore &store, const QString &text);
 
 // The "--sort N" option of a table with `columnCount` columns.
 QCommandLineOption cliSortOption(int columnCount);

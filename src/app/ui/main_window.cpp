@@ -13,6 +13,7 @@
 #include "library/ui/clear_logs_dialog.h"
 #include "library/ui/export_dialog.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/generate_pileup_dialog.h"
 #include "library/ui/import_dialog.h"
 #include "reports/ui/prepare_report_window.h"
 #include "reports/ui/view_reports_window.h"
@@ -142,6 +143,7 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_export = new TfmExport(messages, this);
     m_about = new TfmAbout(this);
     m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
+    m_generatePileup = new TfmGeneratePileup(messages, this);
     m_import = new TfmImport(messages, listeningAudio, this);
     m_prepareReport = new TfmPrepareReport(messages, this);
     m_viewReports = new TfmViewReports(messages, this);
@@ -261,6 +263,8 @@ void TfmMain::buildMenus()
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
                        file->addAction(QStringLiteral("Define a New Pileup"), this, &TfmMain::DefineNewPileup));
+    m_menuItems.insert(TMainMenuItem::GeneratePileup,
+                       file->addAction(menuText(GenerateTexts::MenuItem), this, &TfmMain::GeneratePracticePileup));
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
@@ -325,6 +329,12 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
 {
+    // The menus list only names the store can use; the check makes the name
+    // the windows below take.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(item.caption);
+    const bool byName = menu != TPileupMenu::StartPileup && menu != TPileupMenu::PaperLogs;
+    if (byName && !pileup)
+        return;
     switch (menu) {
     case TPileupMenu::StartPileup:
         m_controller.loader().StartPileupFromMenu(item.tag);
@@ -333,22 +343,22 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         m_controller.OpenPaperLog(item.tag);
         break;
     case TPileupMenu::ScoresTable:
-        ShowPileupScoreboard(item.caption);
+        ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, item.caption);
+        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
-        m_reviewSegments->run(m_controller.store(), item.caption);
+        m_reviewSegments->run(m_controller.store(), *pileup);
         break;
     case TPileupMenu::PrepareReports:
-        PreparePileupReports(item.caption);
+        PreparePileupReports(*pileup);
         break;
     case TPileupMenu::ViewReports:
-        ViewPileupReports(item.caption);
+        ViewPileupReports(*pileup);
         break;
     case TPileupMenu::ClearLogs:
-        OpenClearLogs(item.caption);
+        OpenClearLogs(*pileup);
         break;
     }
 }
@@ -577,7 +587,7 @@ void TfmMain::showActiveScoreboard(const QString &)
         showBoard(board, true);
 }
 
-void TfmMain::ShowPileupScoreboard(const QString &pileup)
+void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 {
     TScoreboard board;
     if (m_controller.BuildPileupBoard(pileup, &board))
@@ -592,7 +602,7 @@ void TfmMain::ShowScoreHistory()
 
 void TfmMain::ReviewRun(const QString &runName)
 {
-    if (const std::optional<QString> pileup = m_controller.PileupToReview())
+    if (const std::optional<TPileupName> pileup = m_controller.PileupToReview())
         m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
 }
 
@@ -608,13 +618,13 @@ void TfmMain::ShowPracticeHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
-void TfmMain::PreparePileupReports(const QString &pileup)
+void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
     if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
-void TfmMain::ViewPileupReports(const QString &pileup)
+void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
     const TMainState &state = m_controller.state();
     m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
@@ -622,7 +632,7 @@ void TfmMain::ViewPileupReports(const QString &pileup)
     m_controller.RememberReportsFolder(m_viewReports->saveFolder());
 }
 
-void TfmMain::OpenClearLogs(const QString &pileup)
+void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
     m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
     m_controller.LogsCleared();
@@ -635,6 +645,18 @@ void TfmMain::DefineNewPileup()
     const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.state().folders.dataFolder);
     if (definition)
         m_controller.DefineNewPileup(*definition);
+}
+
+void TfmMain::GeneratePracticePileup()
+{
+    if (!m_controller.ConfirmRunningAsAdmin())
+        return;
+    const TMainState &state = m_controller.state();
+    const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
+                                               state.folders.scoreHistoryFile, state.folders.scoreHistoryBackupFile,
+                                               state.folders.dataFolder);
+    if (outcome)
+        m_controller.PileupGenerated(*outcome);
 }
 
 void TfmMain::ImportPileup()

@@ -24,6 +24,7 @@ class TfmAbout;
 class TfmClearLogs;
 class TfmExport;
 class TfmDefinePileup;
+class TfmGeneratePileup;
 class TfmImport;
 class TfmMorseRace;
 class TfmPracticeHistory;
@@ -105,20 +106,21 @@ public:
     void HideInstructions();
     void ShowInstructions();
     // An item of "Show Scores Table".
-    void ShowPileupScoreboard(const QString &pileup);
+    void ShowPileupScoreboard(const TPileupName &pileup);
     // "Show Score History" and "Practice History": a pileup picked there is started.
     void ShowScoreHistory();
     void ShowPracticeHistory();
     // Items of "Prepare Reports" and "View Reports".
-    void PreparePileupReports(const QString &pileup);
-    void ViewPileupReports(const QString &pileup);
+    void PreparePileupReports(const TPileupName &pileup);
+    void ViewPileupReports(const TPileupName &pileup);
     // "Review a Run" (the Review menu, and the scoreboard after a run): the
     // runs of the active pileup, the one named `runName` shown first.
     void ReviewRun(const QString &runName);
     // An item of "Clear Selected Pileup Logs".
-    void OpenClearLogs(const QString &pileup);
-    // "Define a New Pileup" and "Import a Pileup".
+    void OpenClearLogs(const TPileupName &pileup);
+    // "Define a New Pileup", "Generate a Practice Pileup" and "Import a Pileup".
     void DefineNewPileup();
+    void GeneratePracticePileup();
     void ImportPileup();
 
 protected:
@@ -146,6 +148,7 @@ private:
     TfmExport *m_export;
     TfmAbout *m_about;
     TfmDefinePileup *m_definePileup;
+    TfmGeneratePileup *m_generatePileup;
     TfmImport *m_import;
     TfmPrepareReport *m_prepareReport;
     TfmViewReports *m_viewReports;

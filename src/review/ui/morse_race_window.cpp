@@ -273,7 +273,7 @@ void TfmMorseRace::buildPopupMenu()
     connect(IncludeAudioTrack1, &QAction::triggered, this, &TfmMorseRace::IncludeAudioTrack1Click);
 }
 
-void TfmMorseRace::run(const TPileupStore &store, const QString &morseRaceRestartFile, const QString &pileup)
+void TfmMorseRace::run(const TPileupStore &store, const QString &morseRaceRestartFile, const TPileupName &pileup)
 {
     QString error;
     if (!m_race.open(store, pileup, morseRaceRestartFile, &error)) {

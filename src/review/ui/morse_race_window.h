@@ -32,7 +32,7 @@ public:
 
     // Opens the race for the pileup and shows the window modally; returns when
     // it is closed. A timed-score file that cannot be read is reported instead.
-    void run(const TPileupStore &store, const QString &morseRaceRestartFile, const QString &pileup);
+    void run(const TPileupStore &store, const QString &morseRaceRestartFile, const TPileupName &pileup);
 
     TMorseRace &race() { return m_race; }
 

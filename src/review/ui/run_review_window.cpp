@@ -236,7 +236,7 @@ QWidget *TfmReviewRun::buildChartTab()
     return page;
 }
 
-void TfmReviewRun::run(const TPileupStore &store, const QString &pileup, const QString &lastRunName,
+void TfmReviewRun::run(const TPileupStore &store, const TPileupName &pileup, const QString &lastRunName,
                        const QString &saveFolder)
 {
     m_store = store;
@@ -248,7 +248,7 @@ void TfmReviewRun::run(const TPileupStore &store, const QString &pileup, const Q
         m_messages.showInformation(RunReviewTexts::NoRuns);
         return;
     }
-    setWindowTitle(Texts::Caption + pileup);
+    setWindowTitle(Texts::Caption + pileup.text());
     lblSaved->clear();
     tabs->setCurrentIndex(0);
     {
@@ -269,11 +269,11 @@ void TfmReviewRun::cbRunChange(int index)
     lblSaved->clear();
     m_review = TRunReview();
     TChartData chart;
-    if (index >= 0 && index < m_runs.size()) {
+    if (m_pileup && index >= 0 && index < m_runs.size()) {
         const TReviewRun &run = m_runs.at(index);
         QString error;
-        if (!LoadRunReview(m_store, m_pileup, run, &m_review, &error)
-            || !LoadCallsOverTime(m_store, m_pileup, run, &chart, &error)) {
+        if (!LoadRunReview(m_store, *m_pileup, run, &m_review, &error)
+            || !LoadCallsOverTime(m_store, *m_pileup, run, &chart, &error)) {
             m_review = TRunReview();
             m_messages.showError(error);
         }

@@ -36,7 +36,8 @@ public:
     // named `lastRunName` (the run just ended) or else of the newest run, and
     // returns when the window is closed. Reviews and charts are saved into
     // `saveFolder`. Without a run to review the reason is shown instead.
-    void run(const TPileupStore &store, const QString &pileup, const QString &lastRunName, const QString &saveFolder);
+    void run(const TPileupStore &store, const TPileupName &pileup, const QString &lastRunName,
+             const QString &saveFolder);
 
     const QList<TReviewRun> &runs() const { return m_runs; }
     const TRunReview &review() const { return m_review; }
@@ -93,7 +94,7 @@ private:
 
     IMessageBoxes &m_messages;
     TClipPlayback m_playback;
-    QString m_pileup;
+    std::optional<TPileupName> m_pileup;
     QString m_saveFolder;
     TPileupStore m_store{QString(), QString()};
     QList<TReviewRun> m_runs;

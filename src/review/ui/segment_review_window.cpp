@@ -126,7 +126,7 @@ void TfmReviewSegments::buildStatusBar()
     sbarNote->addWidget(sbarNotePanel, 1);
 }
 
-void TfmReviewSegments::run(const TPileupStore &store, const QString &pileup)
+void TfmReviewSegments::run(const TPileupStore &store, const TPileupName &pileup)
 {
     QString error;
     const bool opened = m_review.open(store, pileup, &error);

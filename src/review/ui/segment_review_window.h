@@ -28,7 +28,7 @@ public:
     // Loads the pileup's timed scores, builds the table and shows the window
     // modally; returns when it is closed. When the table cannot be built the
     // reason is shown instead of the window.
-    void run(const TPileupStore &store, const QString &pileup);
+    void run(const TPileupStore &store, const TPileupName &pileup);
 
     TSegmentReview &review() { return m_review; }
 

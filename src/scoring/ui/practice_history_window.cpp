@@ -157,8 +157,10 @@ void TfmPracticeHistory::bnChartClick()
     if (row < 0 || row >= m_practiceHistory.count())
         return;
     const QString event = m_practiceHistory.at(row)->Event;
+    // The list holds only names the store can use.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(event);
     TChartData chart;
-    if (!LoadPracticeTrend(m_store, event, &chart, m_messages))
+    if (!pileup || !LoadPracticeTrend(m_store, *pileup, &chart, m_messages))
         return;
     chartWindow->run(PracticeTrendTexts::WindowCaptionPrefix + event, chart, m_chartFolder,
                      PracticeTrendFileName(event));

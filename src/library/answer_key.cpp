@@ -108,6 +108,44 @@ TAnswerKey TAnswerKey::parse(const QStringList &lines)
     return key;
 }
 
+TAnswerKey TAnswerKey::fromLines(const QList<TAnswerKeyLine> &lines)
+{
+    TAnswerKey key;
+    key.m_isKey = true;
+    key.m_lines = lines;
+    return key;
+}
+
+QStringList TAnswerKey::callers() const
+{
+    QStringList calls;
+    QStringList seen;
+    for (const TAnswerKeyLine &line : m_lines) {
+        if (line.station == TKeyStation::Caller && !seen.contains(line.call.toUpper())) {
+            seen.append(line.call.toUpper());
+            calls.append(line.call);
+        }
+    }
+    return calls;
+}
+
+QStringList TAnswerKey::toLines() const
+{
+    // A level that rounds to nothing is written "0.0", never "-0.0".
+    const auto decibels = [](double level) {
+        const QString text = QString::number(level, 'f', 1);
+        return text == QStringLiteral("-0.0") ? QStringLiteral("0.0") : text;
+    };
+    QStringList text = {Header};
+    for (const TAnswerKeyLine &line : m_lines) {
+        text.append(QStringList({KeySecondsText(line.second), KeySecondsText(line.endSecond), line.call,
+                                 KeyStationName(line.station), QString::number(qRound(line.pitchHz)),
+                                 QString::number(qRound(line.wpm)), decibels(line.levelDb)})
+                        .join(u','));
+    }
+    return text;
+}
+
 QList<TAnswerKeyLine> TAnswerKey::sendingsOf(const QString &call) const
 {
     const QString wanted = trimControls(call);
@@ -139,7 +177,7 @@ QString KeySecondsText(double seconds)
     return QString::number(seconds, 'f', 2);
 }
 
-QString AnswerKeyFile(const TPileupStore &store, const QString &pileup)
+QString AnswerKeyFile(const TPileupStore &store, const TPileupName &pileup)
 {
     return childPath(store.programPileupFolder(pileup), TAnswerKey::FileName);
 }
@@ -163,4 +201,9 @@ bool LoadAnswerKey(const QString &file, TAnswerKey *key, QString *error)
     }
     *key = std::move(parsed);
     return true;
+}
+
+bool WriteAnswerKey(const QString &file, const TAnswerKey &key, QString *error)
+{
+    return writeTextFile(file, key.toLines(), TextEncoding::Utf8, error);
 }

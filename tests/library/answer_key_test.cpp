@@ -1,5 +1,6 @@
+#include "library/answer_key.h"
 #include "library/pileup_store.h"
-#include "review/answer_key.h"
+#include "library/answer_key.h"
 #include "common/text_encoding.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
@@ -151,6 +152,55 @@ TEST(AnswerKey, LoadsTheKeyBesideThePileupsWavesAndChecks)
     EXPECT_FALSE(LoadAnswerKey(found, &key, &error));
     EXPECT_TRUE(error.startsWith("Line 1: not the answer-key header")) << error.toStdString();
     EXPECT_FALSE(key.isKey());
+}
+
+// The key of a generated pileup, as the generator makes it.
+TAnswerKey writtenKey()
+{
+    return TAnswerKey::fromLines({
+        {13.65, 19.36, "W1AW", TKeyStation::Running, 600, 33, 0},
+        {19.45, 21.81, "EA8/DL1ABC", TKeyStation::Caller, 575, 33, -5.5},
+        {19.80, 22.08, "K1XY", TKeyStation::Caller, 546, 29, -2.5},
+        {24.61, 26.90, "DL1", TKeyStation::Partial, 600, 33, 0},
+        {27.00, 29.50, "EA8/DL1ABC", TKeyStation::Caller, 575, 33, -5.5},
+        {30.01, 34.02, "G4ZZ", TKeyStation::Caller, 610, 30, -25},
+    });
+}
+
+TEST(AnswerKey, IsWrittenAsItsHeaderAndOneLineATransmission)
+{
+    const TAnswerKey key = writtenKey();
+    EXPECT_TRUE(key.isKey());
+    EXPECT_EQ(key.toLines(), QStringList({
+                                 "Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb",
+                                 "13.65,19.36,W1AW,running,600,33,0.0",
+                                 "19.45,21.81,EA8/DL1ABC,caller,575,33,-5.5",
+                                 "19.80,22.08,K1XY,caller,546,29,-2.5",
+                                 "24.61,26.90,DL1,partial,600,33,0.0",
+                                 "27.00,29.50,EA8/DL1ABC,caller,575,33,-5.5",
+                                 "30.01,34.02,G4ZZ,caller,610,30,-25.0",
+                             }));
+    EXPECT_EQ(key.callers(), QStringList({"EA8/DL1ABC", "K1XY", "G4ZZ"}));
+    // A level that rounds to nothing has no sign.
+    EXPECT_EQ(TAnswerKey::fromLines({{1, 2, "K1A", TKeyStation::Caller, 600, 20, -0.04}}).toLines().last(),
+              "1.00,2.00,K1A,caller,600,20,0.0");
+}
+
+TEST(AnswerKey, AWrittenKeyReadsBackTheSame)
+{
+    PileupTree tree;
+    tree.tree.makeFolder("program/Evening");
+    QString error;
+    ASSERT_TRUE(WriteAnswerKey(AnswerKeyFile(tree.store, "Evening"), writtenKey(), &error)) << error.toStdString();
+    const QByteArray bytes = tree.tree.readBytes("program/Evening/AnswerKey.csv");
+    EXPECT_TRUE(bytes.startsWith(kHeader + "\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 7);
+    TAnswerKey read;
+    ASSERT_TRUE(LoadAnswerKey(AnswerKeyFile(tree.store, "evening"), &read, &error)) << error.toStdString();
+    EXPECT_TRUE(read.problems().isEmpty());
+    EXPECT_EQ(read.lines(), writtenKey().lines());
+    EXPECT_EQ(read.toLines(), writtenKey().toLines());
 }
 
 } // namespace
