@@ -34,8 +34,12 @@ void TMainController::StartUp(const QString &programFolder, const QString &dataF
     RefreshPileupMenu(m_state, m_view, TPileupMenu::ReviewSegments);
 
     const TSettingsOutcome outcome = ReadSettings(m_state.folders, m_state.settings, m_messages);
-    if (!outcome.styleToApply.isEmpty())
-        m_view.applyStyle(outcome.styleToApply);
+    // A style the program lacks gives the default style, and that is the
+    // style the settings keep from now on.
+    if (!outcome.styleToApply.isEmpty() && !m_view.applyStyle(outcome.styleToApply)) {
+        m_view.applyStyle(DefaultStyleName);
+        m_state.settings.activeStyle = DefaultStyleName;
+    }
     m_state.restartPending = outcome.restartPending;
     m_state.activePileup = outcome.activePileup;
 
@@ -243,6 +247,6 @@ TPileupStore TMainController::store() const
 
 void TMainController::ChooseStyle(const QString &style)
 {
-    m_view.applyStyle(style);
-    m_state.settings.activeStyle = style;
+    if (m_view.applyStyle(style))
+        m_state.settings.activeStyle = style;
 }

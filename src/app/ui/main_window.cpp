@@ -31,6 +31,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -51,6 +52,7 @@ const QStringList kGettingStarted = {
 };
 
 const QString kStatusHint = QStringLiteral("Use File->Start an Existing Pileup");
+const QString NoEntriesCaption = QStringLiteral("(none yet)");
 
 // Menu texts are shown exactly as given: an "&" is a character, not a mnemonic.
 QString menuText(const QString &caption)
@@ -211,8 +213,12 @@ QWidget *TfmMain::buildCentralArea()
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setHorizontalSpacing(12);
     ebPlayerCall = entryField(QStringLiteral("ebPlayerCall"), QStringLiteral("Your call sign"), entry);
-    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QStringLiteral("Enter copied calls here"), entry);
+    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QString(), entry);
     ebLoggedCall->installEventFilter(this);
+    showLoggedCallPrompt(EnterCallsText);
+    // The prompt goes with the first key typed, even if the player then
+    // rubs the field out again.
+    connect(ebLoggedCall, &QLineEdit::textEdited, this, [this] { ebLoggedCall->setPlaceholderText(QString()); });
     grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
     grid->addWidget(ebPlayerCall, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
@@ -311,8 +317,13 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     // The window's own size: the client area is 734 by 461 below the menu.
     m_fullHeight = 461 + menuBar()->sizeHint().height();
     setFixedSize(734, m_fullHeight);
+    // The panels get their sizes before the window is first shown, so the
+    // box's height is its real one. Hiding the box frees its height and the
+    // spacing above it: the window shrinks by that, and every other panel
+    // keeps its size.
     layout()->activate();
-    m_instructHeight = moInstruct->height();
+    centralWidget()->layout()->activate();
+    m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
 }
 
@@ -434,8 +445,8 @@ QString TfmMain::playerCallText() const
     return ebPlayerCall->text();
 }
 
-// A field given the focus has its text selected, so typing replaces a
-// prompt such as "Enter copied calls here".
+// A field given the focus has its text selected, so typing replaces what
+// it showed.
 void TfmMain::focusPlayerCall()
 {
     ebPlayerCall->setFocus(Qt::OtherFocusReason);
@@ -449,14 +460,35 @@ void TfmMain::setLoggedCallEnabled(bool enabled)
 
 void TfmMain::setLoggedCallText(const QString &text)
 {
+    ebLoggedCall->setPlaceholderText(QString());
     ebLoggedCall->setText(text);
 }
 
+// The prompt is the field's placeholder, not its text: however the player
+// reaches the field (the focus coming back from a dialog, a click, a key)
+// the first key typed starts the call, and the prompt can never be logged.
+void TfmMain::showLoggedCallPrompt(const QString &prompt)
+{
+    ebLoggedCall->clear();
+    ebLoggedCall->setPlaceholderText(prompt);
+}
+
+bool TfmMain::loggedCallShowsPrompt() const
+{
+    return ebLoggedCall->text().isEmpty() && !ebLoggedCall->placeholderText().isEmpty();
+}
+
+// The run gives the field the focus every second at the start of the calls,
+// while the player may be typing a call: the text is left as it is (the
+// prompt is no text), and a window that is already active is not activated
+// again, since on X11 that takes the focus away until the window manager
+// answers, and the run would then ask the player to focus the field.
 void TfmMain::focusLoggedCall()
 {
-    activateWindow();
-    ebLoggedCall->setFocus(Qt::OtherFocusReason);
-    ebLoggedCall->selectAll();
+    if (!isActiveWindow())
+        activateWindow();
+    if (!ebLoggedCall->hasFocus())
+        ebLoggedCall->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfmMain::loggedCallHasFocus() const
@@ -514,6 +546,11 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
         action->setEnabled(item.enabled);
         connect(action, &QAction::triggered, this, [this, menu, item] { onPileupItem(menu, item); });
     }
+    // A menu that pops up with no entries gets a window of no size, which
+    // X11 refuses; that submenu would then never open again. An empty
+    // submenu says so instead.
+    if (submenu->actions().isEmpty())
+        submenu->addAction(NoEntriesCaption)->setEnabled(false);
 }
 
 void TfmMain::setRunTimerActive(bool active)
@@ -538,10 +575,9 @@ bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, 
     return m_paperLog->run(logName, paperLogPath, computerLogPath);
 }
 
-void TfmMain::applyStyle(const QString &style)
+bool TfmMain::applyStyle(const QString &style)
 {
-    if (!ApplyStyle(style))
-        ApplyStyle(DefaultStyleName);
+    return ApplyStyle(style);
 }
 
 void TfmMain::showActiveScoreboard(const QString &)
