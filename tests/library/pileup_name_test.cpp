@@ -23,8 +23,9 @@ TEST_P(PileupNames, OnlyAPortableFolderNameWithoutACommaIsAName)
     const std::optional<TPileupName> name = TPileupName::fromText(c.text);
     EXPECT_EQ(name.has_value(), c.valid);
     EXPECT_EQ(TPileupName::isValid(c.text), c.valid);
-    if (name)
+    if (name) {
         EXPECT_EQ(name->text(), c.text); // taken as it stands, never changed
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
