@@ -4,7 +4,7 @@
 #include "library/pileup_definition.h"
 #include "library/pileup_generation.h"
 #include "library/pileup_import.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/scoreboard.h"
 #include "run/pileup_loader.h"
 #include "run/run_controller.h"

@@ -2,7 +2,7 @@
 
 #include "app/main_state.h"
 #include "app/main_view.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 void RefreshPileupMenu(const TMainState &state, IMainView &view, TPileupMenu menu)
 {

@@ -6,7 +6,7 @@
 #include "common/clock.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <random>
 

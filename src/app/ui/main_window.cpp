@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-#include "app/instructions.h"
+#include "run/instructions.h"
 #include "app/main_menus.h"
 #include "app/ui/styles.h"
 #include "common/date_time.h"

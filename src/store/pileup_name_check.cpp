@@ -2,8 +2,8 @@
 
 #include "common/file_system.h"
 #include "common/text_tokens.h"
-#include "library/pileup_name.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name.h"
+#include "store/pileup_store.h"
 
 QString TrimmedPileupName(const QString &typed)
 {

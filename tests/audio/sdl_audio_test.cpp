@@ -1,7 +1,7 @@
 #include "audio_test_files.h"
-#include "common/audio/sdl_audio_device.h"
-#include "common/audio/sdl_audio_output.h"
-#include "common/audio_player.h"
+#include "audio/sdl_audio_device.h"
+#include "audio/sdl_audio_output.h"
+#include "audio/audio_player.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "audio_player.h"
+#include "media_player.h"
 
 #include "audio_file_length.h"
 

@@ -1,5 +1,5 @@
 #include "audio_test_files.h"
-#include "common/audio/audio_file_length.h"
+#include "audio/audio_file_length.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>

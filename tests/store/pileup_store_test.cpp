@@ -1,5 +1,5 @@
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "support/fake_message_boxes.h"
 #include "support/temp_tree.h"
 

@@ -1,5 +1,5 @@
-#include "library/pileup_name.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name.h"
+#include "store/pileup_store.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>

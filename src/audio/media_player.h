@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio_output.h"
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 #include "playback_clock.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "sdl_audio_output.h"
 
-#include "audio_player.h"
+#include "media_player.h"
 #include "sdl_audio_device.h"
 
 #include <QDir>
