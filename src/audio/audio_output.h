@@ -3,7 +3,7 @@
 #include <QString>
 
 // The sounding side of a player: it loads a file and starts or halts the
-// sound, nothing more. Where playback stands is kept by TAudioPlayer on a
+// sound, nothing more. Where playback stands is kept by TMediaPlayer on a
 // steady clock, so that the position runs the same on a sound card, on a
 // silent device and in tests.
 class IAudioOutput

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TAudioPlayer::TAudioPlayer(std::unique_ptr<IAudioOutput> output, std::unique_ptr<IPlaybackClock> clock)
+TMediaPlayer::TMediaPlayer(std::unique_ptr<IAudioOutput> output, std::unique_ptr<IPlaybackClock> clock)
     : m_output(std::move(output)), m_clock(std::move(clock))
 {
     m_endTimer.setInterval(EndCheckIntervalMs);
@@ -12,12 +12,12 @@ TAudioPlayer::TAudioPlayer(std::unique_ptr<IAudioOutput> output, std::unique_ptr
     QObject::connect(&m_endTimer, &QTimer::timeout, &m_endTimer, [this] { checkEnd(); });
 }
 
-TAudioPlayer::~TAudioPlayer()
+TMediaPlayer::~TMediaPlayer()
 {
     close();
 }
 
-bool TAudioPlayer::open(const QString &file, QString *error)
+bool TMediaPlayer::open(const QString &file, QString *error)
 {
     close();
     const qint64 length = AudioFileLengthMs(file, error);
@@ -28,12 +28,12 @@ bool TAudioPlayer::open(const QString &file, QString *error)
     return true;
 }
 
-qint64 TAudioPlayer::clampToFile(qint64 ms) const
+qint64 TMediaPlayer::clampToFile(qint64 ms) const
 {
     return std::clamp(ms, qint64(0), m_lengthMs);
 }
 
-void TAudioPlayer::setStartMs(qint64 ms)
+void TMediaPlayer::setStartMs(qint64 ms)
 {
     if (!m_open)
         return;
@@ -44,17 +44,17 @@ void TAudioPlayer::setStartMs(qint64 ms)
         play();
 }
 
-void TAudioPlayer::setEndMs(qint64 ms)
+void TMediaPlayer::setEndMs(qint64 ms)
 {
     m_requestedEndMs = ms;
 }
 
-qint64 TAudioPlayer::endMs() const
+qint64 TMediaPlayer::endMs() const
 {
     return m_requestedEndMs > 0 ? clampToFile(m_requestedEndMs) : m_lengthMs;
 }
 
-void TAudioPlayer::play()
+void TMediaPlayer::play()
 {
     if (!m_open || isPlaying() || m_positionMs >= endMs())
         return;
@@ -64,24 +64,24 @@ void TAudioPlayer::play()
     startSound();
 }
 
-qint64 TAudioPlayer::unboundedPosition() const
+qint64 TMediaPlayer::unboundedPosition() const
 {
     return m_playedFromMs + (m_clock->nowMs() - m_playStartedAtMs);
 }
 
-bool TAudioPlayer::isPlaying() const
+bool TMediaPlayer::isPlaying() const
 {
     return m_playing && unboundedPosition() < endMs();
 }
 
-qint64 TAudioPlayer::positionMs() const
+qint64 TMediaPlayer::positionMs() const
 {
     if (!m_playing)
         return m_positionMs;
     return std::min(unboundedPosition(), endMs());
 }
 
-void TAudioPlayer::stop()
+void TMediaPlayer::stop()
 {
     if (!m_playing)
         return;
@@ -90,13 +90,13 @@ void TAudioPlayer::stop()
     haltSound();
 }
 
-void TAudioPlayer::rewind()
+void TMediaPlayer::rewind()
 {
     stop();
     m_positionMs = 0;
 }
 
-void TAudioPlayer::close()
+void TMediaPlayer::close()
 {
     stop();
     if (m_open)
@@ -107,19 +107,19 @@ void TAudioPlayer::close()
     m_positionMs = 0;
 }
 
-void TAudioPlayer::checkEnd()
+void TMediaPlayer::checkEnd()
 {
     if (m_playing && !isPlaying())
         stop();
 }
 
-void TAudioPlayer::startSound()
+void TMediaPlayer::startSound()
 {
     m_output->start(m_playedFromMs);
     m_endTimer.start();
 }
 
-void TAudioPlayer::haltSound()
+void TMediaPlayer::haltSound()
 {
     m_endTimer.stop();
     m_output->halt();

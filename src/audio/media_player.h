@@ -14,14 +14,14 @@
 // at clock time N is P + (N - T), never beyond the end position. Once the
 // position reaches the end position the player counts as stopped there, and a
 // short timer halts the sound.
-class TAudioPlayer final : public IAudioPlayer
+class TMediaPlayer final : public IAudioPlayer
 {
 public:
     // How often the timer looks whether the end position has been passed.
     static constexpr int EndCheckIntervalMs = 20;
 
-    TAudioPlayer(std::unique_ptr<IAudioOutput> output, std::unique_ptr<IPlaybackClock> clock);
-    ~TAudioPlayer() override;
+    TMediaPlayer(std::unique_ptr<IAudioOutput> output, std::unique_ptr<IPlaybackClock> clock);
+    ~TMediaPlayer() override;
 
     bool open(const QString &file, QString *error = nullptr) override;
     bool isOpen() const override { return m_open; }

@@ -73,6 +73,6 @@ bool TSdlAudioOutput::isSounding() const
 
 std::unique_ptr<IAudioPlayer> makeSdlAudioPlayer(TSdlAudioDevice &device)
 {
-    return std::make_unique<TAudioPlayer>(std::make_unique<TSdlAudioOutput>(device),
+    return std::make_unique<TMediaPlayer>(std::make_unique<TSdlAudioOutput>(device),
                                           std::make_unique<TSteadyPlaybackClock>());
 }

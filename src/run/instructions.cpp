@@ -1,8 +1,7 @@
 #include "instructions.h"
 
-#include "app/main_state.h"
-#include "app/main_view.h"
 #include "common/text_file.h"
+#include "run/run_view.h"
 
 namespace {
 QStringList instructionLines(const QString &file)
@@ -13,24 +12,28 @@ QStringList instructionLines(const QString &file)
 }
 } // namespace
 
-void LoadInstructions(TMainState &state, IMainView &view)
+void TInstructions::setFiles(const QString &computerInstructFile, const QString &paperInstructFile)
 {
-    const bool computer = state.settings.isComputerLogging;
-    view.setInstructionText(
-        instructionLines(computer ? state.folders.computerInstructFile : state.folders.paperInstructFile));
-    state.showingComputerInstruct = computer;
+    m_computerInstructFile = computerInstructFile;
+    m_paperInstructFile = paperInstructFile;
 }
 
-QString SwitchInstructions(TMainState &state, IMainView &view)
+void TInstructions::LoadInstructions(IRunView &view, bool isComputerLogging)
 {
-    if (state.showingComputerInstruct) {
-        state.showingComputerInstruct = false;
-        view.setInstructionText(instructionLines(state.folders.paperInstructFile));
-        view.setLogInstructCaption(QStringLiteral("Instructions for Paper Logging"));
+    view.setInstructionText(instructionLines(isComputerLogging ? m_computerInstructFile : m_paperInstructFile));
+    m_showingComputerInstruct = isComputerLogging;
+}
+
+QString TInstructions::SwitchInstructions(IRunView &view)
+{
+    if (m_showingComputerInstruct) {
+        m_showingComputerInstruct = false;
+        view.setInstructionText(instructionLines(m_paperInstructFile));
+        view.setLogInstructCaption(PaperInstructCaption);
         return QStringLiteral("Computer");
     }
-    state.showingComputerInstruct = true;
-    view.setInstructionText(instructionLines(state.folders.computerInstructFile));
-    view.setLogInstructCaption(QStringLiteral("Instructions for Computer Logging"));
+    m_showingComputerInstruct = true;
+    view.setInstructionText(instructionLines(m_computerInstructFile));
+    view.setLogInstructCaption(ComputerInstructCaption);
     return QStringLiteral("Paper");
 }

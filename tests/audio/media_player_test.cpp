@@ -44,7 +44,7 @@ protected:
         auto clock = std::make_unique<FakePlaybackClock>();
         m_output = output.get();
         m_clock = clock.get();
-        m_player = std::make_unique<TAudioPlayer>(std::move(output), std::move(clock));
+        m_player = std::make_unique<TMediaPlayer>(std::move(output), std::move(clock));
         m_file = m_tree.writeBytes("pileup.wav", wavBytes({8000, 1, 16, 80000, false, -1}));
     }
 
@@ -60,7 +60,7 @@ protected:
     QString m_file;
     FakeOutput *m_output = nullptr;
     FakePlaybackClock *m_clock = nullptr;
-    std::unique_ptr<TAudioPlayer> m_player;
+    std::unique_ptr<TMediaPlayer> m_player;
 };
 
 TEST_F(AudioPlayerTest, KnowsTheLengthRightAfterOpening)
