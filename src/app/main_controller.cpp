@@ -38,6 +38,7 @@ void TMainController::StartUp(const QString &programFolder, const QString &dataF
         m_settings.activeStyle = DefaultStyleName;
     }
     m_restartPending = outcome.restartPending;
+    m_sharedSettingsSeen = outcome.sharedSeen;
     m_activePileup.name = outcome.activePileup;
 
     ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
@@ -72,7 +73,7 @@ bool TMainController::Close()
 bool TMainController::SaveSettings()
 {
     QString error;
-    if (WriteSettings(m_folders, m_settings, m_activePileup.name, &error))
+    if (WriteSettings(m_folders, m_settings, m_activePileup.name, m_sharedSettingsSeen, &error))
         return true;
     m_messages.showError(error);
     return false;

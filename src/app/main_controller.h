@@ -144,6 +144,8 @@ private:
     const IClock &m_clock;
     TAppFolders m_folders;
     TUserSettings m_settings;
+    // The shared settings file as this station last saw it.
+    TSharedSettingsSeen m_sharedSettingsSeen;
     TActivePileup m_activePileup;
     TNameList m_pileupNames = TNameList::sortedUnique();
     TNameList m_pileupFolders = TNameList::sortedUnique();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace {
 
@@ -73,4 +74,10 @@ void TFileLock::release()
     if (m_lock)
         m_lock->unlock();
     m_lock.reset();
+}
+
+QString ThisStationName()
+{
+    const QString host = QSysInfo::machineHostName();
+    return host.isEmpty() ? QStringLiteral("this station") : host;
 }

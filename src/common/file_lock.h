@@ -45,3 +45,7 @@ private:
 
 // The message when a lock is held by another process for longer than we wait.
 QString LockHeldTooLongText(const QString &guarded, const QString &holder, std::chrono::milliseconds wait);
+
+// This machine's name, as lock files, run marks and a station's own settings
+// file carry it.
+QString ThisStationName();

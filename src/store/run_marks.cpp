@@ -4,8 +4,6 @@
 #include "common/key_value_file.h"
 #include "common/text_file.h"
 
-#include <QSysInfo>
-
 namespace {
 
 const QString StationKey = QStringLiteral("STATION");
@@ -73,10 +71,4 @@ QString RunStation(const QString &logsFolder, const QString &runName)
     TKeyValueLines values;
     values.load(RunMarkPath(logsFolder, runName));
     return values.value(StationKey);
-}
-
-QString ThisStationName()
-{
-    const QString host = QSysInfo::machineHostName();
-    return host.isEmpty() ? QStringLiteral("this station") : host;
 }

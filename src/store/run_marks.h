@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/file_lock.h"
 #include "common/name_list.h"
 #include "common/result.h"
 
@@ -49,6 +50,3 @@ TNameList RunsInProgress(const QString &logsFolder, const QDateTime &now);
 
 // The station a run's mark names, or empty text.
 QString RunStation(const QString &logsFolder, const QString &runName);
-
-// This machine's name, as marks and station settings carry it.
-QString ThisStationName();
