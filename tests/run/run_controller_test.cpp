@@ -1,5 +1,6 @@
 #include "run/call_sign.h"
 #include "run/run_controller.h"
+#include "store/run_marks.h"
 #include "run_fixture.h"
 
 namespace {
@@ -303,6 +304,41 @@ TEST_F(RunControllerTest, ClosingDuringARunKeepsWhatWasLogged)
     EXPECT_FALSE(view.timerActive);
     EXPECT_EQ(audio.calls.last(), "close");
     EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").at(1), "ACTIVE_PILEUP=Alpha");
+}
+
+// Other stations on the data folder tell the run's reserved, still empty log
+// from a finished run by the mark beside it.
+TEST_F(RunControllerTest, TheRunIsMarkedInProgressFromItsSignInToItsEnd)
+{
+    loadAlpha();
+    const QString logs = tree.path("data/Alpha/Logs");
+    const QString name = "K1ABC_2019-03-05-1407";
+    bool markedWhileAsking = false;
+    view.whileAskingOptions = [&] { markedWhileAsking = IsRunInProgress(logs, name, clock.now()); };
+    signIn("K1ABC", /*skipIntro=*/true);
+    EXPECT_TRUE(markedWhileAsking);
+    // Its end is known once the audio is measured: 75 s from the start.
+    EXPECT_TRUE(IsRunInProgress(logs, name, run().runStart.addSecs(75)));
+    EXPECT_FALSE(IsRunInProgress(logs, name, run().runStart.addSecs(75 + 120)));
+    EXPECT_EQ(RunsInProgress(logs, clock.now()).lines(), QStringList({name}));
+
+    tickAt(75501);
+    EXPECT_FALSE(run().runInProgress);
+    EXPECT_FALSE(tree.exists("data/Alpha/Logs/" + name + ".running"));
+    EXPECT_TRUE(tree.exists("data/Alpha/Logs/" + name + ".log"));
+}
+
+TEST_F(RunControllerTest, AStartGivenUpOrAClosedProgramLeavesNoMark)
+{
+    loadAlpha();
+    view.acceptOptions = false;
+    signIn("K1ABC");
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    view.acceptOptions = true;
+    signIn("K1ABC");
+    EXPECT_TRUE(run().runInProgress);
+    EXPECT_TRUE(controller.Close());
+    EXPECT_EQ(listFiles(tree.path("data/Alpha/Logs")), QStringList({tree.path("data/Alpha/Logs/K1ABC_2019-03-05-1407.log")}));
 }
 
 TEST_F(RunControllerTest, EmptyLinesLogNothing)
