@@ -8,15 +8,16 @@
 
 namespace {
 
-QStringList sortedByName(QStringList paths)
+// Case-insensitive name order; names equal but for case in case-sensitive
+// order, so that the order never depends on the file system's.
+void sortNames(QStringList &names)
 {
-    std::stable_sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
-        const int byName = compareNames(fileNameOf(a), fileNameOf(b));
+    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int byName = compareNames(a, b);
         if (byName != 0)
             return byName < 0;
         return QString::compare(a, b, Qt::CaseSensitive) < 0;
     });
-    return paths;
 }
 
 QStringList listEntries(const QString &folder, QDir::Filters kind)
@@ -25,26 +26,53 @@ QStringList listEntries(const QString &folder, QDir::Filters kind)
     QDir dir(resolved);
     if (resolved.isEmpty() || !dir.exists())
         return {};
+    QStringList names = dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    // The names are sorted before they become paths: a comparison of two
+    // paths would first have to cut their names out.
+    sortNames(names);
     QStringList paths;
-    const QStringList names = dir.entryList(kind | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                            QDir::Unsorted);
-    for (const QString &name : names)
+    paths.reserve(names.size());
+    for (const QString &name : std::as_const(names))
         paths.append(joinPath(resolved, name));
-    return sortedByName(paths);
+    return paths;
 }
 
-// The entry of `folder` whose name equals `name` without regard to case; of
-// several, the first in name order. Empty when there is none.
+QStringList allEntryNames(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Unsorted);
+}
+
+// Of several entries whose names are equal without regard to case, the one
+// first in (case-sensitive) name order is meant.
+bool isPreferredEntry(const QString &candidate, const QString &chosen)
+{
+    return chosen.isNull() || QString::compare(candidate, chosen, Qt::CaseSensitive) < 0;
+}
+
+// The entry of `folder` whose name equals `name` without regard to case. Empty
+// when there is none.
 QString findEntry(const QString &folder, const QString &name)
 {
-    QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                            QDir::Name);
-    for (const QString &candidate : names) {
-        if (sameName(candidate, name))
-            return candidate;
+    QString found;
+    for (const QString &candidate : allEntryNames(folder)) {
+        if (sameName(candidate, name) && isPreferredEntry(candidate, found))
+            found = candidate;
     }
-    return {};
+    return found;
+}
+
+// resolvePath's cases for a path that does not exist as spelt: the cleaned
+// path split at its last separator. False when the path has no such parts.
+bool splitMissingPath(const QString &path, QString *parent, QString *name)
+{
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const qsizetype slash = clean.lastIndexOf(u'/');
+    if (slash < 0)
+        return false;
+    *parent = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    *name = clean.mid(slash + 1);
+    return !name->isEmpty();
 }
 
 } // namespace
@@ -62,14 +90,10 @@ QString resolvePath(const QString &path)
 {
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
-    QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
     const bool trailing = path.endsWith(u'/') || path.endsWith(u'\\');
-    const qsizetype slash = clean.lastIndexOf(u'/');
-    if (slash < 0)
-        return path;
-    const QString parent = slash == 0 ? QStringLiteral("/") : clean.left(slash);
-    const QString name = clean.mid(slash + 1);
-    if (name.isEmpty())
+    QString parent;
+    QString name;
+    if (!splitMissingPath(path, &parent, &name))
         return path;
     const QString realParent = resolvePath(parent);
     QString result = joinPath(realParent, name);
@@ -86,6 +110,52 @@ QString resolvePath(const QString &path)
 QString childPath(const QString &folder, const QString &name)
 {
     return resolvePath(joinPath(folder, name));
+}
+
+TFolderEntries::TFolderEntries(const QString &folder) : m_folder(folder) {}
+
+void TFolderEntries::list() const
+{
+    m_listed = true;
+    // The parent resolvePath arrives at for any plain name in the folder.
+    QString parent;
+    QString name;
+    splitMissingPath(joinPath(m_folder, QStringLiteral("x")), &parent, &name);
+    m_realFolder = resolvePath(parent);
+    if (!QFileInfo(m_realFolder).isDir())
+        return;
+    for (const QString &entry : allEntryNames(m_realFolder))
+        remember(entry);
+}
+
+void TFolderEntries::added(const QString &name)
+{
+    // Before the listing there is nothing to keep up to date.
+    if (m_listed)
+        remember(name);
+}
+
+void TFolderEntries::remember(const QString &name) const
+{
+    const int index = m_index.insert(name);
+    if (index == m_entries.size())
+        m_entries.append(name);
+    else if (isPreferredEntry(name, m_entries.at(index)))
+        m_entries[index] = name;
+}
+
+QString TFolderEntries::childPath(const QString &name) const
+{
+    const QString path = joinPath(m_folder, name);
+    // Anything but a plain name takes resolvePath's own way.
+    const bool plain = !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
+                       && !name.contains(u'\\');
+    if (!plain || QFileInfo::exists(path))
+        return resolvePath(path);
+    if (!m_listed)
+        list();
+    const int index = m_index.indexOf(name);
+    return joinPath(m_realFolder, index < 0 ? name : m_entries.at(index));
 }
 
 bool folderExists(const QString &path)

@@ -49,7 +49,7 @@ qint64 leadingInteger(QStringView text)
     return std::min(value, limit);
 }
 
-QString trimControls(const QString &text)
+QStringView trimmedControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -57,7 +57,14 @@ QString trimControls(const QString &text)
         ++begin;
     while (end > begin && text.at(end - 1).unicode() <= u' ')
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString trimControls(const QString &text)
+{
+    const QStringView trimmed = trimmedControls(text);
+    // A text without blanks at its ends is shared, not copied.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 qint64 wholeInteger(QStringView text)

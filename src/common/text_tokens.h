@@ -21,6 +21,8 @@ qint64 leadingInteger(QStringView text);
 // Removes characters whose code is at most that of the blank (control
 // characters and blanks) from both ends.
 QString trimControls(const QString &text);
+// The same as a view into the text.
+QStringView trimmedControls(QStringView text);
 
 // The whole text as a decimal integer: blanks around it and one sign are
 // allowed; anything else, or no digits, gives 0.

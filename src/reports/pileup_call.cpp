@@ -3,16 +3,21 @@
 #include "common/file_system.h"
 #include "common/text_tokens.h"
 
+TNameIndex LoggedCalls(const QStringList &logLines)
+{
+    TNameIndex calls;
+    calls.reserve(logLines.size());
+    for (const QString &line : logLines) {
+        const QStringView call = trimmedControls(line);
+        if (!call.isEmpty())
+            calls.insert(call);
+    }
+    return calls;
+}
+
 void TPileupCall::MarkInLog(const QStringList &logLines)
 {
-    m_isInPlayerLog = false;
-    for (const QString &line : logLines) {
-        const QString call = trimControls(line);
-        if (!call.isEmpty() && sameName(call, m_validCall)) {
-            m_isInPlayerLog = true;
-            return;
-        }
-    }
+    MarkInLog(LoggedCalls(logLines));
 }
 
 QString TPileupCall::FormatReportLine() const

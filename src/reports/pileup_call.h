@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/name_index.h"
 #include "common/typed_list.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ public:
     // without regard to case: the same match scoring makes, so the report
     // agrees with the player's score. A blank line logs no call.
     void MarkInLog(const QStringList &logLines);
+    // The same with the log's calls as LoggedCalls gives them.
+    void MarkInLog(const TNameIndex &loggedCalls) { m_isInPlayerLog = loggedCalls.contains(m_validCall); }
 
     // The report line: the call, then ",YES" or ",NO".
     QString FormatReportLine() const;
@@ -30,6 +33,10 @@ private:
 };
 
 using TPileupCallList = TTypedList<TPileupCall>;
+
+// The calls of a log as MarkInLog matches them: its lines trimmed, blank
+// lines left out. Every valid call of a report is looked up in it.
+TNameIndex LoggedCalls(const QStringList &logLines);
 
 // Logged calls first, then the others; within each group by call, letter case ignored.
 int CompareReportCalls(const TPileupCall &a, const TPileupCall &b);

@@ -57,16 +57,25 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
 {
     lines->clear();
     TTextFile validCalls;
+    return readTextFile(validCallsPath, &validCalls, error) && BuildReportDetails(logPath, validCalls.lines, lines, error);
+}
+
+bool BuildReportDetails(const QString &logPath, const QStringList &validCallLines, QStringList *lines,
+                        QString *error)
+{
+    lines->clear();
     TTextFile log;
-    if (!readTextFile(validCallsPath, &validCalls, error) || !readTextFile(logPath, &log, error))
+    if (!readTextFile(logPath, &log, error))
         return false;
+    const TNameIndex loggedCalls = LoggedCalls(log.lines);
     TPileupCallList calls;
-    for (const QString &line : std::as_const(validCalls.lines)) {
+    for (const QString &line : validCallLines) {
         auto *call = new TPileupCall(line);
-        call->MarkInLog(log.lines);
+        call->MarkInLog(loggedCalls);
         calls.add(call);
     }
     calls.sort(CompareReportCalls);
+    lines->reserve(calls.count());
     for (const TPileupCall *call : calls)
         lines->append(call->FormatReportLine());
     return true;
@@ -88,15 +97,27 @@ bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<
         messages.showError(error);
         return false;
     }
+    TTextFile validCalls;
+    if (!readTextFile(validCallsFile, &validCalls, &error)) {
+        messages.showError(error);
+        return false;
+    }
+    // Each folder is listed once at most, not once for every report whose
+    // name is not there yet: that made writing n reports take n² time.
+    TFolderEntries logs(store.logsFolder(pileup));
+    TFolderEntries reports(store.reportsFolder(pileup));
     for (const TRankedRun &run : ticked) {
-        const QString logPath = childPath(store.logsFolder(pileup), run.runName() + QStringLiteral(".log"));
-        const QString reportPath = ReportFilePath(store, pileup, run.runName());
+        const QString logPath = logs.childPath(run.runName() + QStringLiteral(".log"));
+        const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
+        const QString reportPath = reports.childPath(reportName);
         QStringList details;
-        if (!BuildReportDetails(logPath, validCallsFile, &details, &error)
-            || !writeTextFile(reportPath, BuildReportHeader(run, pileup) + details, TextEncoding::Utf8, &error)) {
+        if (!BuildReportDetails(logPath, validCalls.lines, &details, &error)
+            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup) + details, TextEncoding::Utf8,
+                                     &error)) {
             messages.showError(error);
             return false;
         }
+        reports.added(fileNameOf(reportPath));
         if (written)
             written->append(reportPath);
     }

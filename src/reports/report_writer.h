@@ -43,6 +43,9 @@ QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup);
 // otherwise; logged calls first, each group by call.
 bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, QStringList *lines,
                         QString *error = nullptr);
+// The same with the lines of the valid-calls file read already.
+bool BuildReportDetails(const QString &logPath, const QStringList &validCallLines, QStringList *lines,
+                        QString *error = nullptr);
 
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the

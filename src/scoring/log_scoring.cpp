@@ -2,35 +2,44 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "library/pileup_store.h"
 
-#include <QSet>
+#include <vector>
 
 bool TValidCalls::load(const QString &validCallsFile, QString *error)
 {
-    return m_calls.loadFromFile(validCallsFile, error);
+    QString text;
+    if (!readText(validCallsFile, &text, error))
+        return false;
+    m_calls.clear();
+    forEachTextLine(text, [this](QStringView line) { m_calls.insert(line); });
+    return true;
 }
 
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
 {
-    TNameList logged = TNameList::sortedUnique();
-    if (!logged.loadFromFile(logFile, error))
+    QString text;
+    if (!readText(logFile, &text, error))
         return false;
-    QSet<QString> counted;
+    // A valid call counts once however often, in whatever case and with
+    // whatever blanks around it the log holds it; calls equal but for case
+    // have the same length, so which spelling counts does not matter.
+    std::vector<bool> counted(static_cast<size_t>(validCalls.count()));
     qint64 calls = 0;
     qint64 chars = 0;
-    for (const QString &line : logged.lines()) {
-        const QString call = trimControls(line);
-        if (call.isEmpty() || !validCalls.contains(call))
-            continue;
-        const QString key = call.toCaseFolded();
-        if (counted.contains(key))
-            continue;
-        counted.insert(key);
+    forEachTextLine(text, [&](QStringView line) {
+        const QStringView call = trimmedControls(line);
+        if (call.isEmpty())
+            return;
+        const int index = validCalls.indexOf(call);
+        if (index < 0 || counted[static_cast<size_t>(index)])
+            return;
+        counted[static_cast<size_t>(index)] = true;
         ++calls;
         chars += call.size();
-    }
+    });
     *scoreLine = LogNameOf(logFile) + u',' + QString::number(calls) + u',' + QString::number(chars);
     return true;
 }
@@ -107,9 +116,11 @@ void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameLi
 void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores)
 {
     scores.clear();
+    // Every run is looked up: in a hash, not by a search through the list.
+    const TNameIndex paperLogs(paperLogNames.lines());
     for (const QString &line : scoreLines) {
         auto *score = new TPlayerScore(line);
-        score->SetIsComputerLog(!score->IsListedIn(paperLogNames));
+        score->SetIsComputerLog(!score->IsListedIn(paperLogs));
         scores.add(score);
     }
     scores.sort(CompareScores);

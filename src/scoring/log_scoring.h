@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/name_index.h"
 #include "scoring/player_score.h"
 
 #include <QString>
@@ -9,16 +10,21 @@ class IMessageBoxes;
 class TPileupStore;
 
 // The valid calls of a pileup, read once for a whole scoring pass. Lines are
-// kept as they stand: a line with blanks around the call never matches.
+// kept as they stand: a line with blanks around the call never matches. Calls
+// equal but for letter case are one call.
 class TValidCalls
 {
 public:
     bool load(const QString &validCallsFile, QString *error = nullptr);
-    bool contains(const QString &call) const { return m_calls.contains(call); }
-    const TNameList &calls() const { return m_calls; }
+    // The call's number (0 up to count() - 1), letter case ignored; -1 when
+    // it is not a valid call.
+    int indexOf(QStringView call) const { return m_calls.indexOf(call); }
+    bool contains(QStringView call) const { return m_calls.contains(call); }
+    int count() const { return m_calls.count(); }
 
 private:
-    TNameList m_calls = TNameList::sortedUnique();
+    // Every logged call of every log is looked up here: a hash, not a search.
+    TNameIndex m_calls;
 };
 
 // The score line of one log: its log name (upper-cased file name without
