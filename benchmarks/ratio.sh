@@ -20,6 +20,7 @@
 #       half of them for the same pileups (default 2000)
 #   -t  on-site and off-site timed-score files each, for `race` and
 #       `segments` (default 1000)
+#   -c  only these commands, e.g. "race segments" (default: all five)
 set -euo pipefail
 
 build=build
@@ -29,7 +30,8 @@ log_counts="10000 100000"
 report_logs=2000
 history_rows=2000
 timed_scores=1000
-while getopts "b:w:n:l:r:s:t:h" option; do
+commands="scoreboard race segments write-reports sync"
+while getopts "b:w:n:l:r:s:t:c:h" option; do
   case $option in
     b) build=$OPTARG ;;
     w) work=$OPTARG ;;
@@ -38,6 +40,7 @@ while getopts "b:w:n:l:r:s:t:h" option; do
     r) report_logs=$OPTARG ;;
     s) history_rows=$OPTARG ;;
     t) timed_scores=$OPTARG ;;
+    c) commands=$OPTARG ;;
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
   esac
 done
@@ -148,10 +151,11 @@ before=true
 clear_reports() { find "$reports" -mindepth 1 -delete; }
 
 # measure LABEL FILELIST COMMAND...: COMMAND against cat of the files listed
-# (NUL-separated) in FILELIST, taking turns.
+# (NUL-separated) in FILELIST, taking turns; only the commands asked for.
 measure() {
   local label=$1 list=$2
   shift 2
+  [[ " $commands " == *" ${label%% *} "* ]] || return 0
   local samples=$work/samples
   : > "$samples"
   $before && cat_files "$list" > /dev/null && "$@" > /dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }

@@ -5,19 +5,34 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Case-insensitive name order; names equal but for case in case-sensitive
-// order, so that the order never depends on the file system's.
+// order, so that the order never depends on the file system's. The names are
+// folded once (foldedName orders as compareNames does), not at every
+// comparison: folders of logs hold many thousands of names.
 void sortNames(QStringList &names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int byName = compareNames(a, b);
+    struct TKeyed
+    {
+        std::u32string folded;
+        QString name;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(static_cast<size_t>(names.size()));
+    for (const QString &name : std::as_const(names))
+        keyed.push_back({foldedName(name), name});
+    std::sort(keyed.begin(), keyed.end(), [](const TKeyed &a, const TKeyed &b) {
+        const int byName = a.folded.compare(b.folded);
         if (byName != 0)
             return byName < 0;
-        return QString::compare(a, b, Qt::CaseSensitive) < 0;
+        return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
     });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        names[static_cast<qsizetype>(i)] = keyed[i].name;
 }
 
 QStringList listEntries(const QString &folder, QDir::Filters kind)
@@ -212,6 +227,29 @@ QStringList listSubfolders(const QString &folder)
 QDateTime modificationTime(const QString &path)
 {
     return QFileInfo(resolvePath(path)).lastModified();
+}
+
+bool pathHasMark(QStringView path, QLatin1String mark)
+{
+    // Upper-casing can lengthen a text (ß becomes SS) and make ASCII letters
+    // of others (ſ becomes S), so only a plain ASCII path, nearly every one,
+    // is tested in place, without a copy.
+    for (QChar c : path) {
+        if (c.unicode() >= 0x80)
+            return path.toString().toUpper().contains(mark);
+    }
+    // A plain search: every file of a folder is tested, and Qt's
+    // case-insensitive search is made for any text.
+    const auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; };
+    const qsizetype last = path.size() - mark.size();
+    for (qsizetype at = 0; at <= last; ++at) {
+        qsizetype i = 0;
+        while (i < mark.size() && upper(path.at(at + i).unicode()) == char16_t(uchar(mark.at(i).toLatin1())))
+            ++i;
+        if (i == mark.size())
+            return true;
+    }
+    return false;
 }
 
 QString fileNameOf(const QString &path)

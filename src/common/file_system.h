@@ -77,6 +77,10 @@ QString folderOf(const QString &path);
 // The file name with the text from its last "." on removed: "c.txt.bak" -> "c.txt".
 QString withoutExtension(const QString &fileName);
 
+// The file-type test: `mark` (upper case, such as ".LOG" or "TS_") anywhere
+// in the upper-cased path.
+bool pathHasMark(QStringView path, QLatin1String mark);
+
 // Case-insensitive ordinal comparison, the one order used for names everywhere.
 inline int compareNames(const QString &a, const QString &b)
 {

@@ -24,8 +24,19 @@ QString joinTextLines(const QStringList &lines)
 
 bool readText(const QString &path, QString *text, QString *error, TextEncoding *encoding)
 {
-    QFile in(resolvePath(path));
-    if (!in.open(QIODevice::ReadOnly)) {
+    // The path as spelt is tried first: nearly always it is right (listings
+    // give real names), and searching its folder for the letter case costs a
+    // look at the disk for every file of a pileup.
+    QFile in(path);
+    bool opened = in.open(QIODevice::ReadOnly);
+    if (!opened) {
+        const QString real = resolvePath(path);
+        if (real != path) {
+            in.setFileName(real);
+            opened = in.open(QIODevice::ReadOnly);
+        }
+    }
+    if (!opened) {
         if (error)
             *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
         return false;

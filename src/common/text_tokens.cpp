@@ -5,20 +5,10 @@
 QStringList splitTokens(QStringView text, QStringView separators)
 {
     QStringList tokens;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool isSeparator = separators.contains(text.at(i));
-        if (isSeparator) {
-            if (start >= 0) {
-                tokens.append(text.mid(start, i - start).toString());
-                start = -1;
-            }
-        } else if (start < 0) {
-            start = i;
-        }
-    }
-    if (start >= 0)
-        tokens.append(text.mid(start).toString());
+    forEachToken(text, separators, [&tokens](QStringView token) {
+        tokens.append(token.toString());
+        return true;
+    });
     return tokens;
 }
 
@@ -69,6 +59,17 @@ QString trimControls(const QString &text)
 
 qint64 wholeInteger(QStringView text)
 {
+    // Digits alone, by far the most common field, are read in one pass.
+    constexpr qint64 limit = std::numeric_limits<qint32>::max();
+    qint64 value = 0;
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits) >= u'0' && text.at(digits) <= u'9') {
+        value = std::min<qint64>(value * 10 + (text.at(digits).unicode() - u'0'), limit + 1);
+        ++digits;
+    }
+    if (digits > 0 && digits == text.size())
+        return std::min(value, limit);
+
     const QStringView trimmed = text.trimmed();
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed.at(i) == u'-' || trimmed.at(i) == u'+'))

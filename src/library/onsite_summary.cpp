@@ -33,7 +33,7 @@ TOnSiteResults fromLogs(const TPileupStore &store, const QString &pileup, IMessa
     TOnSiteResults results;
     QStringList logs;
     for (const QString &path : listFiles(store.onSiteLogsFolder(pileup))) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (pathHasMark(path, QLatin1String(".LOG")))
             logs.append(path);
     }
     if (logs.isEmpty())

@@ -44,7 +44,7 @@ void RefreshLogNames(const QString &folder, TNameList &names)
 {
     names.clear();
     for (const QString &path : listFiles(folder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (pathHasMark(path, QLatin1String(".LOG")))
             names.add(LogNameOf(path));
     }
 }

@@ -59,7 +59,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     scoreLines->clear();
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (pathHasMark(path, QLatin1String(".LOG")))
             logs.append(path);
     }
     if (logs.isEmpty())
@@ -108,7 +108,7 @@ void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameLi
 {
     paperLogNames->clear();
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (pathHasMark(path, QLatin1String(".LOG")))
             paperLogNames->add(LogNameOf(path));
     }
 }
