@@ -165,8 +165,10 @@ QString TFolderEntries::childPath(const QString &name) const
     // Anything but a plain name takes resolvePath's own way.
     const bool plain = !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
                        && !name.contains(u'\\');
-    if (!plain || QFileInfo::exists(path))
+    if (!plain)
         return resolvePath(path);
+    if (QFileInfo::exists(path))
+        return path;
     if (!m_listed)
         list();
     const int index = m_index.indexOf(name);

@@ -14,7 +14,11 @@ QStringList splitTextLines(const QString &text)
 
 QString joinTextLines(const QStringList &lines)
 {
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QString text;
+    text.reserve(size);
     for (const QString &line : lines) {
         text += line;
         text += QStringLiteral("\r\n");

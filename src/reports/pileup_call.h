@@ -21,11 +21,10 @@ public:
     // without regard to case: the same match scoring makes, so the report
     // agrees with the player's score. A blank line logs no call.
     void MarkInLog(const QStringList &logLines);
-    // The same with the log's calls as LoggedCalls gives them.
-    void MarkInLog(const TNameIndex &loggedCalls) { m_isInPlayerLog = loggedCalls.contains(m_validCall); }
 
     // The report line: the call, then ",YES" or ",NO".
-    QString FormatReportLine() const;
+    QString FormatReportLine() const { return FormatReportLine(m_validCall, m_isInPlayerLog); }
+    static QString FormatReportLine(const QString &validCall, bool isInPlayerLog);
 
 private:
     QString m_validCall;
@@ -34,9 +33,32 @@ private:
 
 using TPileupCallList = TTypedList<TPileupCall>;
 
-// The calls of a log as MarkInLog matches them: its lines trimmed, blank
-// lines left out. Every valid call of a report is looked up in it.
-TNameIndex LoggedCalls(const QStringList &logLines);
-
 // Logged calls first, then the others; within each group by call, letter case ignored.
 int CompareReportCalls(const TPileupCall &a, const TPileupCall &b);
+
+// The valid calls of a pileup as its reports list them, sorted once for all
+// the reports written together: a report then only splits them into the
+// calls its log holds and the others, each part still in call order.
+class TReportCalls
+{
+public:
+    // One call per line of the valid-calls file, duplicates and empty lines included.
+    explicit TReportCalls(const QStringList &validCallLines);
+
+    // The report lines of the calls for a log with this text: as marking
+    // every call with MarkInLog and sorting with CompareReportCalls gives them
+    // (calls equal in that order stay in file order).
+    QStringList DetailLines(QStringView logText) const;
+
+private:
+    struct TCallLines
+    {
+        int number; // the call's number in m_numbers
+        QString inLog;
+        QString notInLog;
+    };
+
+    // Calls equal but for letter case share a number: a logged call marks them all.
+    TNameIndex m_numbers;
+    QList<TCallLines> m_byCall;
+};

@@ -4,7 +4,6 @@
 #include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "library/pileup_store.h"
-#include "reports/pileup_call.h"
 #include "scoring/score_history.h"
 
 QString ReportFilePath(const TPileupStore &store, const QString &pileup, const QString &runName)
@@ -57,27 +56,17 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
 {
     lines->clear();
     TTextFile validCalls;
-    return readTextFile(validCallsPath, &validCalls, error) && BuildReportDetails(logPath, validCalls.lines, lines, error);
+    return readTextFile(validCallsPath, &validCalls, error)
+           && BuildReportDetails(logPath, TReportCalls(validCalls.lines), lines, error);
 }
 
-bool BuildReportDetails(const QString &logPath, const QStringList &validCallLines, QStringList *lines,
-                        QString *error)
+bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines, QString *error)
 {
     lines->clear();
-    TTextFile log;
-    if (!readTextFile(logPath, &log, error))
+    QString log;
+    if (!readText(logPath, &log, error))
         return false;
-    const TNameIndex loggedCalls = LoggedCalls(log.lines);
-    TPileupCallList calls;
-    for (const QString &line : validCallLines) {
-        auto *call = new TPileupCall(line);
-        call->MarkInLog(loggedCalls);
-        calls.add(call);
-    }
-    calls.sort(CompareReportCalls);
-    lines->reserve(calls.count());
-    for (const TPileupCall *call : calls)
-        lines->append(call->FormatReportLine());
+    *lines = validCalls.DetailLines(log);
     return true;
 }
 
@@ -97,11 +86,12 @@ bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<
         messages.showError(error);
         return false;
     }
-    TTextFile validCalls;
-    if (!readTextFile(validCallsFile, &validCalls, &error)) {
+    TTextFile validCallsText;
+    if (!readTextFile(validCallsFile, &validCallsText, &error)) {
         messages.showError(error);
         return false;
     }
+    const TReportCalls validCalls(validCallsText.lines);
     // Each folder is listed once at most, not once for every report whose
     // name is not there yet: that made writing n reports take n² time.
     TFolderEntries logs(store.logsFolder(pileup));
@@ -111,7 +101,7 @@ bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<
         const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
         const QString reportPath = reports.childPath(reportName);
         QStringList details;
-        if (!BuildReportDetails(logPath, validCalls.lines, &details, &error)
+        if (!BuildReportDetails(logPath, validCalls, &details, &error)
             || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup) + details, TextEncoding::Utf8,
                                      &error)) {
             messages.showError(error);

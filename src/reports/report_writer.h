@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/pileup_call.h"
 #include "scoring/ranked_runs.h"
 
 #include <QList>
@@ -43,8 +44,8 @@ QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup);
 // otherwise; logged calls first, each group by call.
 bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, QStringList *lines,
                         QString *error = nullptr);
-// The same with the lines of the valid-calls file read already.
-bool BuildReportDetails(const QString &logPath, const QStringList &validCallLines, QStringList *lines,
+// The same with the valid calls prepared already.
+bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines,
                         QString *error = nullptr);
 
 // Writes the report of every run of `ticked`, in order, replacing earlier
