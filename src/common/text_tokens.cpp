@@ -14,8 +14,12 @@ QStringList splitTokens(QStringView text, QStringView separators)
 
 QString firstCommaField(const QString &line)
 {
-    const QStringList tokens = splitTokens(line, u",");
-    return tokens.isEmpty() ? QString() : tokens.first();
+    QString first;
+    forEachToken(line, u",", [&first](QStringView token) {
+        first = token.toString();
+        return false;
+    });
+    return first;
 }
 
 qint64 leadingInteger(QStringView text)
