@@ -1,13 +1,16 @@
 #include "name_index.h"
 
+#include "text_file.h"
+
 namespace {
 
 // FNV-1a over the folded units, then a final mix so that names differing in
-// their last unit spread over the buckets. Both ways of hashing a name (its
-// folded key, the name itself) must give the same value.
+// their last unit spread over the buckets. Names that compare equal have the
+// same folded units, so the same hash.
 class THasher
 {
 public:
+    explicit THasher(size_t seed) : m_hash(0xcbf29ce484222325ull ^ seed) {}
     void add(char32_t unit) { m_hash = (m_hash ^ unit) * 0x100000001b3ull; }
     size_t value() const
     {
@@ -19,7 +22,7 @@ public:
     }
 
 private:
-    quint64 m_hash = 0xcbf29ce484222325ull;
+    quint64 m_hash;
 };
 
 } // namespace
@@ -36,38 +39,33 @@ std::u32string foldedName(QStringView name)
     return folded;
 }
 
-size_t TNameIndex::Hash::operator()(const std::u32string &folded) const
+bool operator==(TNameIndex::TKey a, TNameIndex::TKey b)
 {
-    THasher hasher;
-    for (char32_t unit : folded)
-        hasher.add(unit);
-    return hasher.value();
+    if (a.name.size() != b.name.size())
+        return false;
+    const char16_t *x = a.name.utf16();
+    const char16_t *y = b.name.utf16();
+    char16_t previousX = 0;
+    char16_t previousY = 0;
+    for (qsizetype i = 0; i < a.name.size(); ++i) {
+        if (x[i] != y[i] && foldedNameUnit(x[i], previousX) != foldedNameUnit(y[i], previousY))
+            return false;
+        previousX = x[i];
+        previousY = y[i];
+    }
+    return true;
 }
 
-size_t TNameIndex::Hash::operator()(TLookup lookup) const
+size_t qHash(TNameIndex::TKey key, size_t seed)
 {
-    THasher hasher;
-    const char16_t *units = lookup.name.utf16();
+    THasher hasher(seed);
+    const char16_t *units = key.name.utf16();
     char16_t previous = 0;
-    for (qsizetype i = 0; i < lookup.name.size(); ++i) {
+    for (qsizetype i = 0; i < key.name.size(); ++i) {
         hasher.add(foldedNameUnit(units[i], previous));
         previous = units[i];
     }
     return hasher.value();
-}
-
-bool TNameIndex::Equal::operator()(TLookup a, const std::u32string &b) const
-{
-    if (static_cast<size_t>(a.name.size()) != b.size())
-        return false;
-    const char16_t *units = a.name.utf16();
-    char16_t previous = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        if (foldedNameUnit(units[i], previous) != b[i])
-            return false;
-        previous = units[i];
-    }
-    return true;
 }
 
 TNameIndex::TNameIndex(const QStringList &names)
@@ -77,18 +75,41 @@ TNameIndex::TNameIndex(const QStringList &names)
         insert(name);
 }
 
-int TNameIndex::insert(QStringView name)
+TNameIndex TNameIndex::ofLines(const QString &text)
 {
-    const auto found = m_indexes.find(TLookup{name});
-    if (found != m_indexes.end())
-        return found->second;
-    const int index = count();
-    m_indexes.emplace(foldedName(name), index);
+    TNameIndex index;
+    index.m_texts.append(text);
+    index.reserve(text.count(u'\n') + text.count(u'\r') + 1);
+    forEachTextLine(index.m_texts.constLast(), [&index](QStringView line) { index.insertKept(line); });
     return index;
 }
 
-int TNameIndex::indexOf(QStringView name) const
+int TNameIndex::insertKept(QStringView name)
 {
-    const auto found = m_indexes.find(TLookup{name});
-    return found == m_indexes.end() ? -1 : found->second;
+    // One lookup finds the name or makes its entry.
+    int &slot = m_indexes[TKey{name}];
+    if (slot == 0)
+        slot = count();
+    return slot - 1;
+}
+
+int TNameIndex::insert(const QString &name)
+{
+    const int found = indexOf(name);
+    if (found >= 0)
+        return found;
+    m_texts.append(name);
+    return insertKept(m_texts.constLast());
+}
+
+int TNameIndex::insert(QStringView name)
+{
+    const int found = indexOf(name);
+    return found >= 0 ? found : insert(name.toString());
+}
+
+void TNameIndex::clear()
+{
+    m_indexes.clear();
+    m_texts.clear();
 }

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <QHash>
+
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 // Looking names up without regard to case in constant time, with exactly the
 // equality and order of compareNames.
@@ -34,45 +34,47 @@ std::u32string foldedName(QStringView name);
 
 // A set of names, letter case ignored: each distinct name gets the next index
 // when it is first added, and a name equal to it finds that index again.
+// Built on QHash with a hash and an equality that fold each unit as they go,
+// so a lookup copies nothing.
 class TNameIndex
 {
 public:
     TNameIndex() = default;
     // Indexes the names in order; of equal names the first one's index counts.
     explicit TNameIndex(const QStringList &names);
+    // Indexes the lines of a text (cut as forEachTextLine cuts them) in order,
+    // without a copy of each line: valid-calls files of a million lines are
+    // read this way.
+    static TNameIndex ofLines(const QString &text);
 
     // The index of the name: that of an equal name added before, or a new one.
+    int insert(const QString &name);
     int insert(QStringView name);
     // The index of the name equal to `name`, or -1.
-    int indexOf(QStringView name) const;
+    int indexOf(QStringView name) const { return m_indexes.value(TKey{name}) - 1; }
     bool contains(QStringView name) const { return indexOf(name) >= 0; }
 
     // Distinct names added.
     int count() const { return static_cast<int>(m_indexes.size()); }
-    bool isEmpty() const { return m_indexes.empty(); }
-    void clear() { m_indexes.clear(); }
-    void reserve(qsizetype count) { m_indexes.reserve(static_cast<size_t>(count)); }
+    bool isEmpty() const { return m_indexes.isEmpty(); }
+    void clear();
+    void reserve(qsizetype count) { m_indexes.reserve(count); }
 
-private:
-    // A name looked up as it stands: hashed and compared unit by unit as it
-    // is folded, so a lookup builds no key.
-    struct TLookup
+    // A name as the hash holds it.
+    struct TKey
     {
         QStringView name;
     };
-    struct Hash
-    {
-        using is_transparent = void;
-        size_t operator()(const std::u32string &folded) const;
-        size_t operator()(TLookup lookup) const;
-    };
-    struct Equal
-    {
-        using is_transparent = void;
-        bool operator()(const std::u32string &a, const std::u32string &b) const { return a == b; }
-        bool operator()(TLookup a, const std::u32string &b) const;
-        bool operator()(const std::u32string &a, TLookup b) const { return (*this)(b, a); }
-    };
 
-    std::unordered_map<std::u32string, int, Hash, Equal> m_indexes;
+private:
+    // Adds a name whose text m_texts keeps.
+    int insertKept(QStringView name);
+
+    // The texts the keys view, shared with whoever gave them: names, or whole
+    // texts of lines. Their characters stay where they are while the list grows.
+    QStringList m_texts;
+    QHash<TKey, int> m_indexes; // index + 1: a new entry starts at 0
 };
+
+bool operator==(TNameIndex::TKey a, TNameIndex::TKey b);
+size_t qHash(TNameIndex::TKey key, size_t seed = 0);

@@ -13,8 +13,7 @@ bool TValidCalls::load(const QString &validCallsFile, QString *error)
     QString text;
     if (!readText(validCallsFile, &text, error))
         return false;
-    m_calls.clear();
-    forEachTextLine(text, [this](QStringView line) { m_calls.insert(line); });
+    m_calls = TNameIndex::ofLines(text);
     return true;
 }
 

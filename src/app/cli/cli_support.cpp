@@ -46,13 +46,13 @@ std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, con
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
                        const QStringList &runNames, QList<bool> *marks)
 {
-    for (const QString &runName : runNames) {
-        const int index = FindRankedRun(runs, runName);
-        if (index < 0) {
-            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+    const QList<int> found = FindRankedRuns(runs, runNames);
+    for (qsizetype i = 0; i < runNames.size(); ++i) {
+        if (found.at(i) < 0) {
+            context.err << "There is no run named \"" << runNames.at(i) << "\" in pileup \"" << pileup << "\"\n";
             return false;
         }
-        (*marks)[index] = true;
+        (*marks)[found.at(i)] = true;
     }
     return true;
 }
