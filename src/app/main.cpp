@@ -1,8 +1,8 @@
 #include "app/app_folders.h"
 #include "app/program_folder.h"
 #include "app/program_options.h"
+#include "app/ui/application_setup.h"
 #include "app/ui/main_window.h"
-#include "app/ui/styles.h"
 #include "common/audio/sdl_audio_device.h"
 #include "common/audio/sdl_audio_output.h"
 #include "common/audio_player.h"
@@ -28,22 +28,20 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvex"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvex"));
+    PrepareApplication();
     // Ties the windows to the menu entry (Wayland) and gives them its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.tavrik.Quorvex"));
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/net.tavrik.Quorvex-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    ApplyStyle(QStringLiteral("Sapphire Kamri"));
 
     TQtMessageBoxes messages;
     TSystemClock clock;
     TSdlAudioDevice audioDevice;
     const std::unique_ptr<IAudioPlayer> audio = makeSdlAudioPlayer(audioDevice);
     const std::unique_ptr<IAudioPlayer> listeningAudio = makeSdlAudioPlayer(audioDevice);
-    TQtDocumentOpener opener;
+    TQtDocumentOpener opener(messages);
     TfmMain window(messages, clock, *audio, *listeningAudio, opener);
     messages.setParent(&window);
     QString fillError;

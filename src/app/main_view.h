@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Menu items whose enabled state the logic sets.
-enum class TMainMenuItem { StartExistingPileup, StartRandomPileup, DefineNewPileup, ShowScoresTable };
+enum class TMainMenuItem { StartExistingPileup, StartRandomPileup, DefineNewPileup, GeneratePileup, ShowScoresTable };
 
 // The three options of the options dialog.
 struct TRunOptions
@@ -29,9 +29,14 @@ public:
     virtual QString playerCallText() const = 0;
     virtual void focusPlayerCall() = 0;
 
-    // The logged-call field (ebLoggedCall).
+    // The logged-call field (ebLoggedCall). Setting its text drops the prompt.
     virtual void setLoggedCallEnabled(bool enabled) = 0;
     virtual void setLoggedCallText(const QString &text) = 0;
+    // Empties the field and shows `prompt` in it until the player types: the
+    // prompt is never part of the text, so it can never reach the log.
+    virtual void showLoggedCallPrompt(const QString &prompt) = 0;
+    // True while the field still shows the prompt and nothing typed.
+    virtual bool loggedCallShowsPrompt() const = 0;
     virtual void focusLoggedCall() = 0;
     virtual bool loggedCallHasFocus() const = 0;
 
@@ -58,8 +63,9 @@ public:
     // Shows the paper-log window for one log; true when it was saved for scoring.
     virtual bool editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath) = 0;
 
-    // Applies a visual style by name.
-    virtual void applyStyle(const QString &style) = 0;
+    // Applies a visual style by name; false (and nothing changed) for a
+    // style the program does not have.
+    virtual bool applyStyle(const QString &style) = 0;
 
     // Scores the active pileup's logs and shows the board modally, with the
     // row of `highlightName` coloured.

@@ -8,9 +8,17 @@
 
 namespace {
 
-// Deletes the run's existing files; false when one of them stays.
-bool removeRunFiles(const QStringList &files, IMessageBoxes &messages, QStringList *removed)
+// Deletes the run's existing files; false when one of them stays. The run
+// was listed from its log, so a log that is not there means the run's files
+// carry another name (or went meanwhile): nothing is deleted and the run is
+// not reported as removed.
+bool removeRunFiles(const TRankedRun &run, const QStringList &files, IMessageBoxes &messages, QStringList *removed)
 {
+    if (!fileExists(files.first())) {
+        messages.showError(
+            QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName()));
+        return false;
+    }
     bool allGone = true;
     for (const QString &file : files) {
         if (!fileExists(file))
@@ -41,11 +49,11 @@ QList<TCheckItem> ClearCheckItems()
             {QStringLiteral("Check all but the best score"), TCheckRule::CheckAllButBest}};
 }
 
-bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                    TClearLogs *dialog, IMessageBoxes &messages)
 {
     *dialog = TClearLogs();
-    dialog->caption = QStringLiteral("Clearing logs for the ") + pileup + QStringLiteral(" pileup");
+    dialog->caption = QStringLiteral("Clearing logs for the ") + pileup.text() + QStringLiteral(" pileup");
     dialog->pileup = pileup;
     if (!LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs, messages))
         return false;
@@ -53,7 +61,7 @@ bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, c
     return true;
 }
 
-QStringList RunFiles(const TPileupStore &store, const QString &pileup, const TRankedRun &run)
+QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run)
 {
     const QString name = run.runName();
     QStringList files = {
@@ -80,7 +88,8 @@ bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBo
     bool allRemoved = true;
     for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
         const bool checked = dialog.checks.value(i);
-        if (checked && removeRunFiles(RunFiles(store, dialog.pileup, dialog.runs.at(i)), messages, removed))
+        const TRankedRun &run = dialog.runs.at(i);
+        if (checked && dialog.pileup && removeRunFiles(run, RunFiles(store, *dialog.pileup, run), messages, removed))
             continue;
         allRemoved = allRemoved && !checked;
         keptRuns.append(dialog.runs.at(i));

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class IMessageBoxes;
 class TPileupStore;
@@ -16,7 +19,7 @@ inline const QString NoCheckedLogsText = QStringLiteral("There are no checked lo
 struct TClearLogs
 {
     QString caption; // "Clearing logs for the " + pileup + " pileup"
-    QString pileup;
+    std::optional<TPileupName> pileup;
     QList<TRankedRun> runs;
     QList<bool> checks;
     TCheckRule checkRule = TCheckRule::UncheckAll; // the radio item selected on opening
@@ -31,18 +34,18 @@ QList<TCheckItem> ClearCheckItems();
 // Ranks the runs of the pileup with the on-site scores of its last
 // score-history row (0 and 0 without one); every run starts unchecked. False
 // when the logs cannot be scored (the reason has been shown).
-bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                    TClearLogs *dialog, IMessageBoxes &messages);
 
 // The files of a run on this machine: its log, timed-score file and report,
 // and for a paper run its paper log. They need not exist.
-QStringList RunFiles(const TPileupStore &store, const QString &pileup, const TRankedRun &run);
+QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run);
 
 // Deletes the existing files of every checked run and drops those runs from
 // the dialog; unchecked runs stay as they were. Files that do not exist are
 // passed over. Without a checked run the information box is shown and nothing
-// happens. A file that exists but cannot be deleted is reported and its run
-// stays in the list, checked; the result is then false. `removed` gets every
-// file deleted.
+// happens. A run whose log is not found, or one of whose files exists but
+// cannot be deleted, is reported and stays in the list, checked; the result
+// is then false. `removed` gets every file deleted.
 bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBoxes &messages,
                        QStringList *removed = nullptr);

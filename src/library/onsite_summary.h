@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/pileup_name.h"
+
 #include <QString>
 
 class IMessageBoxes;
@@ -18,14 +20,14 @@ struct TOnSiteResults
     bool validCallsMissing = false;
 };
 
-TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const QString &pileup,
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup,
                                     IMessageBoxes *messages = nullptr);
 
-QString OnSiteWinner(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
-quint32 OnSiteTopScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
-quint32 OnSiteAverageScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
+QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
+quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
+quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
 
 // The score-history row of an imported pileup:
 // name,winner,top,average,top-average,TESTDATA,TIMEDSCORES,introSkipText
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const QString &introSkipText,
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
                               IMessageBoxes *messages = nullptr);

@@ -2,6 +2,8 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "library/answer_key.h"
+#include "library/export_tree.h"
 #include "library/import_folder.h"
 #include "library/onsite_summary.h"
 #include "library/pileup_name_check.h"
@@ -18,7 +20,7 @@ QString treeFolder(const QString &rootFolder, const QString &side, const QString
     return folder.isEmpty() ? sideFolder : childPath(sideFolder, folder);
 }
 
-bool createFolders(const TPileupStore &store, const QString &name, QString *error)
+bool createFolders(const TPileupStore &store, const TPileupName &name, QString *error)
 {
     for (const QString &folder :
          {store.wavesAndChecksFolder(name), store.onSiteLogsFolder(name), store.onSiteTimedScoresFolder(name),
@@ -30,7 +32,7 @@ bool createFolders(const TPileupStore &store, const QString &name, QString *erro
     return true;
 }
 
-QStringList copyTree(const TPileupStore &store, const QString &name, const QString &root)
+QStringList copyTree(const TPileupStore &store, const TPileupName &name, const QString &root)
 {
     QStringList failures;
     ImportFolder(treeFolder(root, ImportTexts::OnSite, StoreNames::Logs), store.onSiteLogsFolder(name), &failures);
@@ -42,6 +44,12 @@ QStringList copyTree(const TPileupStore &store, const QString &name, const QStri
     ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::PaperLogs), store.paperLogsFolder(name), &failures);
     ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::TimedScores), store.timedScoresFolder(name),
                  &failures);
+    // A generated pileup's answer key; a tree without one imports as ever.
+    const QString answerKey = TExportTree(root).onSiteAnswerKey();
+    QString error;
+    if (fileExists(answerKey)
+        && CopyFileBytes(answerKey, AnswerKeyFile(store, name), TCopyMode::Replace, &error) == TCopyResult::Failed)
+        failures.append(error);
     return failures;
 }
 
@@ -88,17 +96,21 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
                             IMessageBoxes &messages)
 {
     TImportOutcome outcome;
-    const QString name = TrimmedPileupName(import.name);
+    const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(import.name));
+    if (!name) {
+        messages.showError(PileupNameTexts::NotFolderName);
+        return outcome;
+    }
     QString error;
-    if (!createFolders(store, name, &error)) {
+    if (!createFolders(store, *name, &error)) {
         messages.showError(error + u' ' + ImportTexts::NotImported);
         return outcome;
     }
     outcome.foldersMade = true;
-    outcome.failedCopies = copyTree(store, name, import.rootFolder);
+    outcome.failedCopies = copyTree(store, *name, import.rootFolder);
     if (!outcome.failedCopies.isEmpty())
         messages.showError(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n'));
-    outcome.row = BuildOnSiteSummaryRow(store, name, import.introSkipText, &messages);
+    outcome.row = BuildOnSiteSummaryRow(store, *name, import.introSkipText, &messages);
     outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
     if (!outcome.registered)
         messages.showError(error);

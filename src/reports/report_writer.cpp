@@ -6,7 +6,7 @@
 #include "library/pileup_store.h"
 #include "scoring/score_history.h"
 
-QString ReportFilePath(const TPileupStore &store, const QString &pileup, const QString &runName)
+QString ReportFilePath(const TPileupStore &store, const TPileupName &pileup, const QString &runName)
 {
     return childPath(store.reportsFolder(pileup), QStringLiteral("RP_") + runName + QStringLiteral(".csv"));
 }
@@ -18,11 +18,11 @@ QList<TCheckItem> ReportCheckItems()
             {QStringLiteral("Check only the best score"), TCheckRule::CheckOnlyBest}};
 }
 
-bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                           TReportCandidates *candidates, IMessageBoxes &messages)
 {
     *candidates = TReportCandidates();
-    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup);
+    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
     if (!onSite.found) {
         messages.showError(NoReportPileupText);
         return false;
@@ -30,7 +30,7 @@ bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistory
     TPlayerScoreList scores;
     if (!RankPileupScores(store, pileup, scores, messages))
         return false;
-    candidates->caption = QStringLiteral("Preparing reports for the ") + pileup + QStringLiteral(" pileup");
+    candidates->caption = QStringLiteral("Preparing reports for the ") + pileup.text() + QStringLiteral(" pileup");
     candidates->pileup = pileup;
     candidates->topOnSiteScore = onSite.top;
     candidates->averageOnSiteScore = onSite.average;
@@ -70,7 +70,7 @@ bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, 
     return true;
 }
 
-bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<TRankedRun> &ticked,
+bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
                   IMessageBoxes &messages, QStringList *written)
 {
     if (written)
@@ -102,7 +102,7 @@ bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<
         const QString reportPath = reports.childPath(reportName);
         QStringList details;
         if (!BuildReportDetails(logPath, validCalls, &details, &error)
-            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup) + details, TextEncoding::Utf8,
+            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
                                      &error)) {
             messages.showError(error);
             return false;

@@ -20,7 +20,6 @@
 namespace {
 const QString ComputerCaption = QStringLiteral("Instructions for Computer Logging");
 const QString PaperCaption = QStringLiteral("Instructions for Paper Logging");
-const QString EnterCallsText = QStringLiteral("Enter copied calls here");
 } // namespace
 
 TRunController::TRunController(TMainState &state, IMainView &view, IMessageBoxes &messages, const IClock &clock,
@@ -58,8 +57,9 @@ void TRunController::SignIn()
         m_view.focusPlayerCall();
         return;
     }
-    if (!IsAcceptableCallSign(callSign) || !reserveLogFile()) {
-        m_messages.showError(InvalidPlayerNameText);
+    const QString refusal = CallSignRefusal(callSign);
+    if (!refusal.isEmpty() || !reserveLogFile()) {
+        m_messages.showError(refusal.isEmpty() ? InvalidPlayerNameText : refusal);
         m_view.setPlayerCallText(QString());
         m_view.focusPlayerCall();
         return;
@@ -76,6 +76,7 @@ void TRunController::setStartMenus(bool enabled)
 {
     m_view.setMenuItemEnabled(TMainMenuItem::StartExistingPileup, enabled);
     m_view.setMenuItemEnabled(TMainMenuItem::DefineNewPileup, enabled);
+    m_view.setMenuItemEnabled(TMainMenuItem::GeneratePileup, enabled);
     m_view.setMenuItemEnabled(TMainMenuItem::StartRandomPileup, enabled);
 }
 
@@ -155,7 +156,10 @@ void TRunController::showRunFields()
         m_view.setLogInstructCaption(PaperCaption);
     }
     LoadInstructions();
-    m_view.setLoggedCallText(computer ? EnterCallsText : QString());
+    if (computer)
+        m_view.showLoggedCallPrompt(EnterCallsText);
+    else
+        m_view.setLoggedCallText(QString());
 }
 
 bool TRunController::startAudioAndTimer()
@@ -173,6 +177,7 @@ bool TRunController::startAudioAndTimer()
     m_state.charsInCalls = 0;
     m_state.runStart = m_clock.now();
     m_state.runInProgress = true;
+    m_loggedCallFocusAsked = false;
     m_view.setRunTimerActive(true);
     m_audio.setStartMs(static_cast<qint64>(m_state.skipSeconds) * 1000);
     m_audio.setEndMs(0);
@@ -192,7 +197,7 @@ void TRunController::abandonStart(bool removeReservedLog)
     }
     m_state.settings.isComputerLogging = true;
     setStartMenus(true);
-    m_view.setLoggedCallText(EnterCallsText);
+    m_view.showLoggedCallPrompt(EnterCallsText);
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);
     m_view.focusPlayerCall();
@@ -237,20 +242,44 @@ void TRunController::Tick()
     const qint64 e = ElapsedSeconds();
     const bool skipIntro = m_state.settings.wantsSkipIntro;
     if (skipIntro && e < 2) {
-        m_view.setLoggedCallText(QString());
+        clearLoggedCallPrompt();
         m_view.focusLoggedCall();
     }
     if (!skipIntro && e > 20 && e < 30) {
-        m_view.setLoggedCallText(QString());
-        m_view.focusLoggedCall();
-        if (!m_view.loggedCallHasFocus())
-            m_messages.showMessage(FocusLoggedCallText);
+        clearLoggedCallPrompt();
+        keepLoggedCallFocused();
     }
     if (e > 20 || skipIntro)
         m_view.showPrompt(m_state.settings.isComputerLogging ? Prompts::TypeCalls : Prompts::WriteCalls);
     if (e > m_state.runSeconds)
         EndRun();
     m_inTick = false;
+}
+
+// A desktop hands the focus to a window a moment after it is asked (on X11
+// the window manager answers later), so the player is asked to focus the
+// field only when, a tick after the field was given the focus, it still
+// does not have it.
+void TRunController::keepLoggedCallFocused()
+{
+    if (m_view.loggedCallHasFocus()) {
+        m_loggedCallFocusAsked = false;
+        return;
+    }
+    m_view.focusLoggedCall();
+    const bool focused = m_view.loggedCallHasFocus();
+    if (!focused && m_loggedCallFocusAsked)
+        m_messages.showMessage(FocusLoggedCallText);
+    m_loggedCallFocusAsked = !focused;
+}
+
+// The field is emptied at the start of the calls to take the prompt away.
+// A pileup's calls may start before that moment, so what the player is
+// already typing stays.
+void TRunController::clearLoggedCallPrompt()
+{
+    if (m_view.loggedCallShowsPrompt())
+        m_view.setLoggedCallText(QString());
 }
 
 void TRunController::Shutdown()
@@ -315,7 +344,7 @@ void TRunController::EndRun()
 
 void TRunController::ResetEntryArea()
 {
-    m_view.setLoggedCallText(EnterCallsText);
+    m_view.showLoggedCallPrompt(EnterCallsText);
     m_view.setPlayerCallText(QString());
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);

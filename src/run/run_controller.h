@@ -11,6 +11,7 @@ struct TMainState;
 
 inline const QString CallSignInUseText = QStringLiteral("Call sign is already in use - choose another");
 inline const QString FocusLoggedCallText = QStringLiteral("Please focus the Logged Call entry window");
+inline const QString EnterCallsText = QStringLiteral("Enter copied calls here");
 inline const QString AudioMissingText = QStringLiteral("The audio file of this pileup is missing -- cannot run this pileup");
 
 // One practice run: sign-in, the run options, logging calls against the
@@ -43,6 +44,8 @@ private:
     bool startAudioAndTimer();
     void abandonStart(bool removeReservedLog);
     void RecordTimedScore(const QString &call);
+    void clearLoggedCallPrompt();
+    void keepLoggedCallFocused();
     void EndRun();
     bool writeRunFiles();
     bool writeWithRetry(const QString &path, const QStringList &lines);
@@ -56,4 +59,6 @@ private:
     const IClock &m_clock;
     IAudioPlayer &m_audio;
     bool m_inTick = false;
+    // The field was given the focus at the last tick and did not have it.
+    bool m_loggedCallFocusAsked = false;
 };

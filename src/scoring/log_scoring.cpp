@@ -13,8 +13,56 @@ bool TValidCalls::load(const QString &validCallsFile, QString *error)
     QString text;
     if (!readText(validCallsFile, &text, error))
         return false;
-    m_calls = TNameIndex::ofLines(text);
+    m_text = text;
+    m_addedLines.clear();
+    m_index = TNameIndex::ofLines(text);
+    m_sorted.reset();
     return true;
+}
+
+void TValidCalls::addLines(const QStringList &lines)
+{
+    m_addedLines.append(lines);
+    for (const QString &line : lines)
+        m_index.insert(line);
+    m_sorted.reset();
+}
+
+const TNameList &TValidCalls::calls() const
+{
+    // Scoring needs only the index; the sorted list is made for whoever asks.
+    if (!m_sorted) {
+        m_sorted = TNameList::sortedUnique();
+        m_sorted->addLines(splitTextLines(m_text) + m_addedLines);
+    }
+    return *m_sorted;
+}
+
+qint64 TLogTally::chars() const
+{
+    qint64 total = 0;
+    for (const QString &call : copied)
+        total += call.size();
+    return total;
+}
+
+TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls)
+{
+    TNameList logged = TNameList::sortedUnique();
+    logged.addLines(logLines);
+    TLogTally tally;
+    // Calls are the same call exactly when compareNames finds them equal.
+    TNameIndex seen;
+    for (const QString &line : logged.lines()) {
+        const QStringView call = trimmedControls(line);
+        if (call.isEmpty())
+            continue;
+        const int known = seen.count();
+        if (seen.insert(call) < known)
+            continue;
+        (validCalls.contains(call) ? tally.copied : tally.notValid).append(call.toString());
+    }
+    return tally;
 }
 
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
@@ -22,9 +70,10 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
     QString text;
     if (!readText(logFile, &text, error))
         return false;
-    // A valid call counts once however often, in whatever case and with
-    // whatever blanks around it the log holds it; calls equal but for case
-    // have the same length, so which spelling counts does not matter.
+    // TallyLog's count without its lists, for the many logs of a board: each
+    // valid call counts once however often, in whatever case and with
+    // whatever blanks around it the log holds it, and calls equal but for
+    // case have the same length, so which spelling counts does not matter.
     std::vector<bool> counted(static_cast<size_t>(validCalls.count()));
     qint64 calls = 0;
     qint64 chars = 0;
@@ -75,7 +124,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     return true;
 }
 
-bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages, QString *error)
 {
     scoreLines->clear();
@@ -91,7 +140,7 @@ bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringLi
     return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
 }
 
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                              IMessageBoxes &messages)
 {
     QString error;
@@ -103,7 +152,7 @@ bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, Q
     return false;
 }
 
-void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames)
+void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)
 {
     paperLogNames->clear();
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {

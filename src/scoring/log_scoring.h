@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/name_index.h"
+#include "library/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class IMessageBoxes;
 class TPileupStore;
@@ -16,16 +19,39 @@ class TValidCalls
 {
 public:
     bool load(const QString &validCallsFile, QString *error = nullptr);
+    // The lines of a valid-calls file already read.
+    void addLines(const QStringList &lines);
     // The call's number (0 up to count() - 1), letter case ignored; -1 when
     // it is not a valid call.
-    int indexOf(QStringView call) const { return m_calls.indexOf(call); }
-    bool contains(QStringView call) const { return m_calls.contains(call); }
-    int count() const { return m_calls.count(); }
+    int indexOf(QStringView call) const { return m_index.indexOf(call); }
+    bool contains(QStringView call) const { return m_index.contains(call); }
+    int count() const { return m_index.count(); }
+    // The calls sorted, each once (the first of calls equal but for case).
+    const TNameList &calls() const;
 
 private:
+    QString m_text; // the file's text
+    QStringList m_addedLines;
     // Every logged call of every log is looked up here: a hash, not a search.
-    TNameIndex m_calls;
+    TNameIndex m_index;
+    mutable std::optional<TNameList> m_sorted;
 };
+
+// What scoring makes of one log's lines: the calls it counts (trimmed, each
+// once whatever its letter case or the blanks around it, in the scorer's
+// order) and the other logged calls, those not in the pileup (trimmed, each
+// once, in the same order). A blank line is neither. A log's score is the
+// number of `copied` and the characters in them, so anything that shows the
+// calls of a run agrees with its score.
+struct TLogTally
+{
+    QStringList copied;
+    QStringList notValid;
+
+    qint64 chars() const;
+};
+
+TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls);
 
 // The score line of one log: its log name (upper-cased file name without
 // extension), "," the number of distinct logged calls found among the valid
@@ -44,16 +70,16 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
 // Scores every log of a named pileup on this machine against the pileup's
 // newest valid-calls file. Without a valid-calls file the chooser's message is
 // shown through `messages` (when given) and the result is false.
-bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages = nullptr, QString *error = nullptr);
 
 // ScorePileupLogs with every failure shown: the chooser's own message when
 // the pileup has no valid-calls file, the reason when a file cannot be read.
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                              IMessageBoxes &messages);
 
 // Log names of the pileup's paper logs, in listing order.
-void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames);
+void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames);
 
 // Fills `scores` (cleared first) with one record per score line, marks the
 // paper logs and sorts them into ranking order. A rank is position + 1.

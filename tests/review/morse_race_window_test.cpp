@@ -1,5 +1,7 @@
+#include "app/ui/styles.h"
 #include "library/pileup_store.h"
 #include "review/ui/morse_race_window.h"
+#include "support/colour_contrast.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -90,6 +92,7 @@ protected:
         EXPECT_EQ(dialog.shape9->width(), frame.markerWidth);
         EXPECT_EQ(dialog.shape10->geometry().left(), dialog.shape9->x());
         EXPECT_EQ(dialog.shape10->width(), frame.markerWidth);
+        EXPECT_EQ(dialog.lblRaceClock->text(), RaceClockText(frame.second));
     }
 
     TempTree tree;
@@ -172,6 +175,9 @@ TEST_F(MorseRaceWindowTest, EachTickShowsTheRacesFrame)
         EXPECT_EQ(shownLane(w, 1), (TRaceLane{18, 300, 300}));
         EXPECT_EQ(shownLane(w, RaceLanes::Selected), (TRaceLane{15, 200, 200}));
         EXPECT_EQ(shownLane(w, RaceLanes::Best), (TRaceLane{1, 5, 5}));
+        EXPECT_EQ(w.lblRaceClock->text(), "Second 100 (1:40)");
+        EXPECT_TRUE(w.lblRaceClock->isVisible());
+        EXPECT_FALSE(w.lblRaceClock->geometry().intersects(w.bnStart->geometry()));
         EXPECT_EQ(w.shape9->x(), 99 + 3); // K5EE's 3 characters to K1AA's 560
         EXPECT_EQ(w.shape9->width(), 557);
 
@@ -193,6 +199,27 @@ TEST_F(MorseRaceWindowTest, EachTickShowsTheRacesFrame)
     });
     // The audio was stopped by Reset: closing leaves the player alone.
     EXPECT_TRUE(audio.calls.isEmpty());
+}
+
+// While racing the box is locked, but the selected player's name reads as
+// plainly as the other lanes' names, on a dark style and after a change of
+// style alike.
+TEST_F(MorseRaceWindowTest, TheSelectedNameStaysReadableWhileRacing)
+{
+    for (const char *style : {"Sapphire Kamri", "Slate Classico", "Smokey Quartz Kamri"}) {
+        ASSERT_TRUE(ApplyStyle(QString::fromUtf8(style)));
+        whileShown([style](TfmMorseRace &w) {
+            QTest::mouseClick(w.bnStart, Qt::LeftButton);
+            ASSERT_FALSE(w.cbSelected->isEnabled());
+            const QPalette shown = w.cbSelected->palette();
+            EXPECT_GE(contrast(shown.color(QPalette::Disabled, QPalette::ButtonText),
+                               shown.color(QPalette::Disabled, QPalette::Button)),
+                      4.5)
+                << style;
+            QTest::mouseClick(w.bnReset, Qt::LeftButton);
+        });
+    }
+    ApplyStyle(QStringLiteral("Windows"));
 }
 
 TEST_F(MorseRaceWindowTest, ThePopupItemsAreCheckedOnlyByTheirHandlersAndTheSettingsAreWrittenAtClose)

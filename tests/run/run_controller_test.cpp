@@ -18,7 +18,7 @@ TEST_F(RunControllerTest, SignInFormsTheRunNameAndReservesAnEmptyLog)
     EXPECT_FALSE(view.playerCallEnabled);
     EXPECT_TRUE(view.loggedCallEnabled);
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
-    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.loggedCallShown(), "Enter copied calls here");
     EXPECT_EQ(view.status[1], "Logging to " + tree.path("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log"));
     for (TMainMenuItem item :
          {TMainMenuItem::StartExistingPileup, TMainMenuItem::StartRandomPileup, TMainMenuItem::DefineNewPileup})
@@ -45,7 +45,7 @@ TEST_F(RunControllerTest, CallSignsThatCannotNameAFileEverywhereAreRefused)
 {
     loadAlpha();
     for (const char *bad : {"K1/ABC", "K1?", "A:B", "K1*", "K1\"", "K<1", "K>1", "K|1", "", "   ", "K1_ABC", "CON",
-                            "nul", "K1ABC.", "K1ABC ", "K1\tA"}) {
+                            "nul", "K1ABC.", "K1ABC ", "K1\tA", "A,B", "K1ABC,"}) {
         messages.clear();
         signIn(bad);
         EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({InvalidPlayerNameText})) << bad;
@@ -54,6 +54,23 @@ TEST_F(RunControllerTest, CallSignsThatCannotNameAFileEverywhereAreRefused)
     EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
     signIn("W1 AW-2");
     EXPECT_TRUE(state().runInProgress);
+}
+
+// A score keeps 22 characters of the player: a longer call sign would name
+// its runs one way in its files and another on every board.
+TEST_F(RunControllerTest, CallSignsLongerThanAScoreKeepsAreRefused)
+{
+    loadAlpha();
+    signIn("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({CallSignTooLongText}));
+    EXPECT_EQ(CallSignTooLongText, "Call sign is too long -- use at most 22 characters");
+    EXPECT_FALSE(state().runInProgress);
+    EXPECT_TRUE(view.playerCallText().isEmpty());
+    EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    signIn("ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_TRUE(state().runInProgress);
+    EXPECT_EQ(state().runName, "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1407");
 }
 
 TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
@@ -88,7 +105,7 @@ TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
     EXPECT_EQ(view.scoreboards, QStringList({"K1ABC_2019-03-05-1407"}));
     EXPECT_TRUE(view.playerCallEnabled);
     EXPECT_FALSE(view.loggedCallEnabled);
-    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.loggedCallShown(), "Enter copied calls here");
     EXPECT_EQ(view.prompt, Prompts::RunOver);
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::StartExistingPileup]);
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::ShowScoresTable]);
@@ -114,28 +131,71 @@ TEST_F(RunControllerTest, WithoutSkippingTheRunLastsTheWholeAudioRoundedUp)
     EXPECT_FALSE(state().runInProgress);
 }
 
-TEST_F(RunControllerTest, DuringTheSeconds21To29TheEntryFieldIsEmptiedAndFocused)
+TEST_F(RunControllerTest, DuringTheSeconds21To29ThePromptIsTakenAwayAndTheFieldFocused)
 {
     loadAlpha();
     signIn("K1ABC", /*skipIntro=*/false);
     tickAt(5000);
     EXPECT_EQ(view.prompt, Prompts::AudioSoon);
-    view.loggedCallText = "Q1A";
+    EXPECT_TRUE(view.loggedCallShowsPrompt());
     tickAt(20000);
-    EXPECT_EQ(view.loggedCallText, "Q1A");
+    EXPECT_TRUE(view.loggedCallShowsPrompt());
     view.focus = FakeMainView::Focus::None;
     tickAt(21000);
-    EXPECT_TRUE(view.loggedCallText.isEmpty());
+    EXPECT_EQ(view.loggedCallShown(), "");
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
     EXPECT_EQ(view.prompt, Prompts::TypeCalls);
+    // Another window took the focus. The desktop hands it back a moment after
+    // it is asked, so the player is asked only when a tick later the field
+    // still does not have it.
     view.focusFails = true;
     view.focus = FakeMainView::Focus::None;
     tickAt(22000);
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
+    tickAt(23000);
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message), QStringList({FocusLoggedCallText}));
     view.loggedCallText = "W9";
     tickAt(30000);
     EXPECT_EQ(view.loggedCallText, "W9");
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message).size(), 1);
+}
+
+// A desktop that gives the focus back only a moment after it is asked: the
+// field has it at the next tick, and the player is never asked.
+TEST_F(RunControllerTest, AFocusHandedBackByTheNextTickAsksNothing)
+{
+    loadAlpha();
+    signIn("K1ABC", /*skipIntro=*/false);
+    for (int second = 21; second <= 29; ++second) {
+        // At 21 and 25 the field has lost the focus and asking for it does
+        // not give it at once; by the next tick the desktop has given it.
+        const bool lost = second == 21 || second == 25;
+        view.focusFails = lost;
+        view.focus = lost ? FakeMainView::Focus::None : FakeMainView::Focus::LoggedCall;
+        tickAt(second * 1000);
+    }
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
+}
+
+// Calls may start before second 21 (a short introduction): the ticks that
+// take the prompt away never wipe what the player is typing.
+TEST_F(RunControllerTest, TheStartOfTheCallsKeepsACallBeingTyped)
+{
+    for (const bool skipIntro : {false, true}) {
+        loadAlpha();
+        clock.set(clock.now().addSecs(60));
+        signIn("K1ABC", skipIntro);
+        const qint64 clearing = skipIntro ? 1000 : 21000;
+        view.typeLoggedCall("Q1A");
+        tickAt(clearing);
+        EXPECT_EQ(view.loggedCallText, "Q1A") << skipIntro;
+        view.typeLoggedCall("BC");
+        controller.run().LogTypedLine(view.loggedCallText);
+        tickAt(clearing + 1000);
+        EXPECT_EQ(view.loggedCallShown(), "") << skipIntro;
+        tickAt(200000);
+        EXPECT_EQ(tree.readLines("data/Alpha/Logs/" + state().runName + ".log"), QStringList({"Q1ABC"})) << skipIntro;
+    }
 }
 
 TEST_F(RunControllerTest, CancellingTheOptionsGivesTheNameBack)

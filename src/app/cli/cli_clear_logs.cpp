@@ -9,12 +9,14 @@ const QString Name = QStringLiteral("clear-logs");
 int runClearLogs(TCliContext &context, const TCliArgs &args)
 {
     QStringList runNames = args.positional();
-    const QString pileup = runNames.takeFirst();
     const TPileupStore store = cliStore(context);
-    TClearLogs dialog;
-    if (!OpenClearLogs(store, context.folders.scoreHistoryFile, pileup, &dialog, context.messages))
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, runNames.takeFirst());
+    if (!pileup)
         return CliFailure;
-    if (!cliCheckNamedRuns(context, dialog.runs, pileup, runNames, &dialog.checks))
+    TClearLogs dialog;
+    if (!OpenClearLogs(store, context.folders.scoreHistoryFile, *pileup, &dialog, context.messages))
+        return CliFailure;
+    if (!cliCheckNamedRuns(context, dialog.runs, pileup->text(), runNames, &dialog.checks))
         return CliFailure;
     QStringList removed;
     const bool ok = RemoveCheckedLogs(store, dialog, context.messages, &removed);

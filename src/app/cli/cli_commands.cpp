@@ -16,6 +16,7 @@ const QList<TCliCommand> &cliCommands()
         timedScoreCommand(),
         segmentsCommand(),
         raceCommand(),
+        reviewCommand(),
         onSiteSummaryCommand(),
         makePileupCommand(),
     };

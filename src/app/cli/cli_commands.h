@@ -12,6 +12,7 @@ TCliCommand makePileupCommand();
 TCliCommand onSiteSummaryCommand();
 TCliCommand practiceHistoryCommand();
 TCliCommand raceCommand();
+TCliCommand reviewCommand();
 TCliCommand scoreLogCommand();
 TCliCommand scoreboardCommand();
 TCliCommand segmentsCommand();

@@ -1,6 +1,7 @@
 #include "cli_command.h"
 #include "cli_support.h"
 
+#include "common/file_system.h"
 #include "library/onsite_summary.h"
 #include "library/pileup_store.h"
 
@@ -12,14 +13,22 @@ int runOnSiteSummary(TCliContext &context, const TCliArgs &args)
 {
     const std::optional<QString> skip = args.option(QStringLiteral("skip"));
     const TPileupStore store = cliStore(context);
-    const QString pileup = args.positional().first();
-    // The logs cannot be scored without valid calls; a row of N/A and zeros
-    // would read as a real result.
-    if (ComputeOnSiteResults(store, pileup).validCallsMissing) {
-        context.err << "Valid calls file is missing -- cannot score the on-site logs of " << pileup << '\n';
+    const QString text = args.positional().first();
+    const std::optional<TPileupName> pileup = cliPileupName(context, text);
+    if (!pileup)
+        return CliFailure;
+    // The on-site files are beside the program; without a folder there the
+    // row would be N/A and zeros, which reads as a real result.
+    if (!folderExists(store.programPileupFolder(*pileup))) {
+        context.err << "There is no pileup named \"" << text << "\"\n";
         return CliFailure;
     }
-    context.out << BuildOnSiteSummaryRow(store, pileup, skip.value_or(QStringLiteral("  "))) << '\n';
+    // Nor can the logs be scored without valid calls.
+    if (ComputeOnSiteResults(store, *pileup).validCallsMissing) {
+        context.err << "Valid calls file is missing -- cannot score the on-site logs of " << text << '\n';
+        return CliFailure;
+    }
+    context.out << BuildOnSiteSummaryRow(store, *pileup, skip.value_or(QStringLiteral("  "))) << '\n';
     return CliOk;
 }
 

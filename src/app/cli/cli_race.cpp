@@ -35,9 +35,12 @@ int runRace(TCliContext &context, const TCliArgs &args)
     const std::optional<QString> selected = args.option(QStringLiteral("selected"));
 
     const TPileupStore store = cliStore(context);
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
+    if (!pileup)
+        return CliFailure;
     TMorseRace race(nullptr, &context.messages);
     QString error;
-    if (!race.open(store, args.positional().first(), QString(), &error)) {
+    if (!race.open(store, *pileup, QString(), &error)) {
         context.err << error << '\n';
         return CliFailure;
     }

@@ -9,13 +9,13 @@ const QString Name = QStringLiteral("scoreboard");
 int runScoreboard(TCliContext &context, const TCliArgs &args)
 {
     const std::optional<QString> csvFile = args.option(QStringLiteral("csv"));
-    const QString pileup = args.positional().first();
     const TPileupStore store = cliStore(context);
-    if (!cliPileupExists(context, store, pileup))
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
+    if (!pileup)
         return CliFailure;
 
     TScoreboard board;
-    if (!BuildPileupScoreboard(store, context.folders.scoreHistoryFile, pileup, &board, context.messages))
+    if (!BuildPileupScoreboard(store, context.folders.scoreHistoryFile, *pileup, &board, context.messages))
         return CliFailure;
     if (csvFile && !WriteScoreboardCsv(*csvFile, board.rows, context.messages))
         return CliFailure;

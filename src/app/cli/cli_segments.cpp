@@ -11,9 +11,12 @@ const QString Name = QStringLiteral("segments");
 int runSegments(TCliContext &context, const TCliArgs &args)
 {
     const TPileupStore store = cliStore(context);
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
+    if (!pileup)
+        return CliFailure;
     TSegmentReview review;
     QString error;
-    if (!review.open(store, args.positional().first(), &error)) {
+    if (!review.open(store, *pileup, &error)) {
         context.err << error << '\n';
         return CliFailure;
     }

@@ -1,7 +1,7 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
-
+#include "library/pileup_name_check.h"
 
 TPileupStore cliStore(const TCliContext &context)
 {
@@ -13,12 +13,33 @@ TCliArgument cliPileupArgument()
     return {QStringLiteral("PILEUP"), QStringLiteral("The pileup's name.")};
 }
 
-bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup)
+std::optional<TPileupName> cliPileupName(TCliContext &context, const QString &text)
 {
-    if (folderExists(store.dataPileupFolder(pileup)) || folderExists(store.programPileupFolder(pileup)))
-        return true;
+    std::optional<TPileupName> name = TPileupName::fromText(text);
+    if (!name)
+        context.err << "The pileup name \"" << text << "\" cannot be used. " << PileupNameTexts::NotFolderName << '\n';
+    return name;
+}
+
+std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupStore &store, const QString &text)
+{
+    const std::optional<TPileupName> name = cliPileupName(context, text);
+    if (!name)
+        return std::nullopt;
+    if (folderExists(store.dataPileupFolder(*name)) || folderExists(store.programPileupFolder(*name)))
+        return name;
+    cliSayNoPileup(context, text);
+    return std::nullopt;
+}
+
+void cliSayNoPileup(TCliContext &context, const QString &pileup)
+{
     context.err << "There is no pileup named \"" << pileup << "\"\n";
-    return false;
+}
+
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup)
+{
+    context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
 }
 
 QCommandLineOption cliSortOption(int columnCount)
@@ -49,7 +70,7 @@ bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, cons
     const QList<int> found = FindRankedRuns(runs, runNames);
     for (qsizetype i = 0; i < runNames.size(); ++i) {
         if (found.at(i) < 0) {
-            context.err << "There is no run named \"" << runNames.at(i) << "\" in pileup \"" << pileup << "\"\n";
+            cliSayNoRun(context, runNames.at(i), pileup);
             return false;
         }
         (*marks)[found.at(i)] = true;

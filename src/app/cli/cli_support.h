@@ -17,9 +17,13 @@ TPileupStore cliStore(const TCliContext &context);
 // The PILEUP argument most commands take.
 TCliArgument cliPileupArgument();
 
-// True when the pileup has a folder on either side; otherwise says so on
-// standard error.
-bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup);
+// The pileup name as given, when the store can use it; otherwise nothing,
+// after saying why on standard error (with the define dialog's message).
+std::optional<TPileupName> cliPileupName(TCliContext &context, const QString &text);
+
+// The same, for a pileup that has a folder on either side of the store;
+// otherwise nothing, after saying that there is no such pileup.
+std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupStore &store, const QString &text);
 
 // The "--sort N" option of a table with `columnCount` columns.
 QCommandLineOption cliSortOption(int columnCount);
@@ -27,6 +31,10 @@ QCommandLineOption cliSortOption(int columnCount);
 // The column "--sort N" asks for (0 when absent), or nothing after a usage
 // error was printed.
 std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, const QString &command, int columnCount);
+
+// Says on standard error that there is no such pileup, or no such run of it.
+void cliSayNoPileup(TCliContext &context, const QString &pileup);
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup);
 
 // Sets the mark of every run named (letter case ignored); false after saying
 // which name matches no run of the pileup.

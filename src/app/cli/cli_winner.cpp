@@ -8,9 +8,16 @@ const QString Name = QStringLiteral("winner");
 
 int runWinner(TCliContext &context, const TCliArgs &args)
 {
-    const QString summary = FindWinnerSummary(context.folders.scoreHistoryFile, args.positional().first());
-    if (!summary.isEmpty())
-        context.out << summary << '\n';
+    const std::optional<TPileupName> pileup = cliPileupName(context, args.positional().first());
+    if (!pileup)
+        return CliFailure;
+    const QString summary = FindWinnerSummary(context.folders.scoreHistoryFile, pileup->text());
+    // Every row gives a sentence, so an empty one means there is no row.
+    if (summary.isEmpty()) {
+        context.err << "There is no pileup named \"" << pileup->text() << "\" in the score history\n";
+        return CliFailure;
+    }
+    context.out << summary << '\n';
     return CliOk;
 }
 
@@ -20,9 +27,8 @@ TCliCommand winnerCommand()
 {
     return {
         Name,
-        QStringLiteral("Print the on-site winner sentence of a pileup (nothing when the score history has no row "
-                       "for it)."),
-        QString(),
+        QStringLiteral("Print the on-site winner sentence of a pileup."),
+        QStringLiteral("Fails when the score history has no row for the pileup."),
         {cliPileupArgument()},
         {},
         runWinner,

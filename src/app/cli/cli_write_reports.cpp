@@ -14,7 +14,7 @@ std::optional<QList<bool>> chosenRuns(TCliContext &context, const TReportCandida
     if (all || best)
         return CheckMarks(all ? TCheckRule::CheckAll : TCheckRule::CheckOnlyBest, count);
     QList<bool> marks = CheckMarks(TCheckRule::UncheckAll, count);
-    if (!cliCheckNamedRuns(context, candidates.runs, candidates.pileup, runNames, &marks))
+    if (!cliCheckNamedRuns(context, candidates.runs, candidates.pileup->text(), runNames, &marks))
         return std::nullopt;
     return marks;
 }
@@ -24,13 +24,16 @@ int runWriteReports(TCliContext &context, const TCliArgs &args)
     const bool all = args.flag(QStringLiteral("all"));
     const bool best = args.flag(QStringLiteral("best"));
     QStringList runNames = args.positional();
-    const QString pileup = runNames.takeFirst();
+    const QString pileupText = runNames.takeFirst();
     if (int(all) + int(best) + int(!runNames.isEmpty()) != 1)
         return cliUsageError(context, Name, QStringLiteral("choose the runs with --all, --best or their run names"));
+    const std::optional<TPileupName> pileup = cliPileupName(context, pileupText);
+    if (!pileup)
+        return CliFailure;
 
     const TPileupStore store = cliStore(context);
     TReportCandidates candidates;
-    if (!LoadReportCandidates(store, context.folders.scoreHistoryFile, pileup, &candidates, context.messages))
+    if (!LoadReportCandidates(store, context.folders.scoreHistoryFile, *pileup, &candidates, context.messages))
         return CliFailure;
     const std::optional<QList<bool>> marks = chosenRuns(context, candidates, all, best, runNames);
     if (!marks)
@@ -41,7 +44,7 @@ int runWriteReports(TCliContext &context, const TCliArgs &args)
             ticked.append(candidates.runs.at(i));
     }
     QStringList written;
-    const bool ok = WriteReports(store, pileup, ticked, context.messages, &written);
+    const bool ok = WriteReports(store, *pileup, ticked, context.messages, &written);
     cliPrintLines(context, written);
     return ok ? CliOk : CliFailure;
 }

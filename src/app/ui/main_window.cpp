@@ -13,10 +13,12 @@
 #include "library/ui/clear_logs_dialog.h"
 #include "library/ui/export_dialog.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/generate_pileup_dialog.h"
 #include "library/ui/import_dialog.h"
 #include "reports/ui/prepare_report_window.h"
 #include "reports/ui/view_reports_window.h"
 #include "review/ui/morse_race_window.h"
+#include "review/ui/run_review_window.h"
 #include "review/ui/segment_review_window.h"
 #include "scoring/ui/practice_history_window.h"
 #include "scoring/ui/score_history_window.h"
@@ -29,6 +31,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -49,6 +52,7 @@ const QStringList kGettingStarted = {
 };
 
 const QString kStatusHint = QStringLiteral("Use File->Start an Existing Pileup");
+const QString NoEntriesCaption = QStringLiteral("(none yet)");
 
 // Menu texts are shown exactly as given: an "&" is a character, not a mnemonic.
 QString menuText(const QString &caption)
@@ -139,11 +143,14 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_export = new TfmExport(messages, this);
     m_about = new TfmAbout(this);
     m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
+    m_generatePileup = new TfmGeneratePileup(messages, this);
     m_import = new TfmImport(messages, listeningAudio, this);
     m_prepareReport = new TfmPrepareReport(messages, this);
     m_viewReports = new TfmViewReports(messages, this);
     m_morseRace = new TfmMorseRace(audio, messages, this);
     m_reviewSegments = new TfmReviewSegments(audio, messages, this);
+    m_reviewRun = new TfmReviewRun(audio, messages, this);
+    m_scoresTable->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
     chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
         QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -206,8 +213,12 @@ QWidget *TfmMain::buildCentralArea()
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setHorizontalSpacing(12);
     ebPlayerCall = entryField(QStringLiteral("ebPlayerCall"), QStringLiteral("Your call sign"), entry);
-    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QStringLiteral("Enter copied calls here"), entry);
+    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QString(), entry);
     ebLoggedCall->installEventFilter(this);
+    showLoggedCallPrompt(EnterCallsText);
+    // The prompt goes with the first key typed, even if the player then
+    // rubs the field out again.
+    connect(ebLoggedCall, &QLineEdit::textEdited, this, [this] { ebLoggedCall->setPlaceholderText(QString()); });
     grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
     grid->addWidget(ebPlayerCall, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
@@ -252,6 +263,8 @@ void TfmMain::buildMenus()
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
                        file->addAction(QStringLiteral("Define a New Pileup"), this, &TfmMain::DefineNewPileup));
+    m_menuItems.insert(TMainMenuItem::GeneratePileup,
+                       file->addAction(menuText(GenerateTexts::MenuItem), this, &TfmMain::GeneratePracticePileup));
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
@@ -276,6 +289,7 @@ void TfmMain::buildMenus()
     QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
     addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
     addPileupMenu(review, QStringLiteral("Review Segments"), TPileupMenu::ReviewSegments);
+    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.state().highlightName); });
     review->addSeparator();
     addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
     addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
@@ -303,13 +317,24 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     // The window's own size: the client area is 734 by 461 below the menu.
     m_fullHeight = 461 + menuBar()->sizeHint().height();
     setFixedSize(734, m_fullHeight);
+    // The panels get their sizes before the window is first shown, so the
+    // box's height is its real one. Hiding the box frees its height and the
+    // spacing above it: the window shrinks by that, and every other panel
+    // keeps its size.
     layout()->activate();
-    m_instructHeight = moInstruct->height();
+    centralWidget()->layout()->activate();
+    m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
 }
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
 {
+    // The menus list only names the store can use; the check makes the name
+    // the windows below take.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(item.caption);
+    const bool byName = menu != TPileupMenu::StartPileup && menu != TPileupMenu::PaperLogs;
+    if (byName && !pileup)
+        return;
     switch (menu) {
     case TPileupMenu::StartPileup:
         m_controller.loader().StartPileupFromMenu(item.tag);
@@ -318,22 +343,22 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         m_controller.OpenPaperLog(item.tag);
         break;
     case TPileupMenu::ScoresTable:
-        ShowPileupScoreboard(item.caption);
+        ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, item.caption);
+        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
-        m_reviewSegments->run(m_controller.store(), item.caption);
+        m_reviewSegments->run(m_controller.store(), *pileup);
         break;
     case TPileupMenu::PrepareReports:
-        PreparePileupReports(item.caption);
+        PreparePileupReports(*pileup);
         break;
     case TPileupMenu::ViewReports:
-        ViewPileupReports(item.caption);
+        ViewPileupReports(*pileup);
         break;
     case TPileupMenu::ClearLogs:
-        OpenClearLogs(item.caption);
+        OpenClearLogs(*pileup);
         break;
     }
 }
@@ -420,8 +445,8 @@ QString TfmMain::playerCallText() const
     return ebPlayerCall->text();
 }
 
-// A field given the focus has its text selected, so typing replaces a
-// prompt such as "Enter copied calls here".
+// A field given the focus has its text selected, so typing replaces what
+// it showed.
 void TfmMain::focusPlayerCall()
 {
     ebPlayerCall->setFocus(Qt::OtherFocusReason);
@@ -435,14 +460,35 @@ void TfmMain::setLoggedCallEnabled(bool enabled)
 
 void TfmMain::setLoggedCallText(const QString &text)
 {
+    ebLoggedCall->setPlaceholderText(QString());
     ebLoggedCall->setText(text);
 }
 
+// The prompt is the field's placeholder, not its text: however the player
+// reaches the field (the focus coming back from a dialog, a click, a key)
+// the first key typed starts the call, and the prompt can never be logged.
+void TfmMain::showLoggedCallPrompt(const QString &prompt)
+{
+    ebLoggedCall->clear();
+    ebLoggedCall->setPlaceholderText(prompt);
+}
+
+bool TfmMain::loggedCallShowsPrompt() const
+{
+    return ebLoggedCall->text().isEmpty() && !ebLoggedCall->placeholderText().isEmpty();
+}
+
+// The run gives the field the focus every second at the start of the calls,
+// while the player may be typing a call: the text is left as it is (the
+// prompt is no text), and a window that is already active is not activated
+// again, since on X11 that takes the focus away until the window manager
+// answers, and the run would then ask the player to focus the field.
 void TfmMain::focusLoggedCall()
 {
-    activateWindow();
-    ebLoggedCall->setFocus(Qt::OtherFocusReason);
-    ebLoggedCall->selectAll();
+    if (!isActiveWindow())
+        activateWindow();
+    if (!ebLoggedCall->hasFocus())
+        ebLoggedCall->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfmMain::loggedCallHasFocus() const
@@ -500,6 +546,11 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
         action->setEnabled(item.enabled);
         connect(action, &QAction::triggered, this, [this, menu, item] { onPileupItem(menu, item); });
     }
+    // A menu that pops up with no entries gets a window of no size, which
+    // X11 refuses; that submenu would then never open again. An empty
+    // submenu says so instead.
+    if (submenu->actions().isEmpty())
+        submenu->addAction(NoEntriesCaption)->setEnabled(false);
 }
 
 void TfmMain::setRunTimerActive(bool active)
@@ -524,20 +575,19 @@ bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, 
     return m_paperLog->run(logName, paperLogPath, computerLogPath);
 }
 
-void TfmMain::applyStyle(const QString &style)
+bool TfmMain::applyStyle(const QString &style)
 {
-    if (!ApplyStyle(style))
-        ApplyStyle(DefaultStyleName);
+    return ApplyStyle(style);
 }
 
 void TfmMain::showActiveScoreboard(const QString &)
 {
     TScoreboard board;
     if (m_controller.BuildActiveScoreboard(&board))
-        showBoard(board);
+        showBoard(board, true);
 }
 
-void TfmMain::ShowPileupScoreboard(const QString &pileup)
+void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 {
     TScoreboard board;
     if (m_controller.BuildPileupBoard(pileup, &board))
@@ -550,9 +600,16 @@ void TfmMain::ShowScoreHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
+void TfmMain::ReviewRun(const QString &runName)
+{
+    if (const std::optional<TPileupName> pileup = m_controller.PileupToReview())
+        m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
+}
+
 void TfmMain::ShowPracticeHistory()
 {
     TMainState &state = m_controller.state();
+    m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
     const std::optional<QString> pileup =
         m_practiceHistory->run(m_controller.store(), state.folders.scoreHistoryFile, state.availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
@@ -561,13 +618,13 @@ void TfmMain::ShowPracticeHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
-void TfmMain::PreparePileupReports(const QString &pileup)
+void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
     if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
-void TfmMain::ViewPileupReports(const QString &pileup)
+void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
     const TMainState &state = m_controller.state();
     m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
@@ -575,7 +632,7 @@ void TfmMain::ViewPileupReports(const QString &pileup)
     m_controller.RememberReportsFolder(m_viewReports->saveFolder());
 }
 
-void TfmMain::OpenClearLogs(const QString &pileup)
+void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
     m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
     m_controller.LogsCleared();
@@ -590,6 +647,18 @@ void TfmMain::DefineNewPileup()
         m_controller.DefineNewPileup(*definition);
 }
 
+void TfmMain::GeneratePracticePileup()
+{
+    if (!m_controller.ConfirmRunningAsAdmin())
+        return;
+    const TMainState &state = m_controller.state();
+    const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
+                                               state.folders.scoreHistoryFile, state.folders.scoreHistoryBackupFile,
+                                               state.folders.dataFolder);
+    if (outcome)
+        m_controller.PileupGenerated(*outcome);
+}
+
 void TfmMain::ImportPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
@@ -598,9 +667,9 @@ void TfmMain::ImportPileup()
         m_controller.ImportNewPileup(*import);
 }
 
-void TfmMain::showBoard(const TScoreboard &board)
+void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.state().highlightName))
+    if (!m_scoresTable->run(board, m_controller.state().highlightName, afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())

@@ -10,8 +10,8 @@ class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class TPileupStore;
+class TReportListView;
 
 // The preparing window: the ranked runs of one pileup with a check box each.
 // The reports of the ticked runs are written when it closes with "Prepare
@@ -29,7 +29,7 @@ public:
     // when none was ticked): the caller shows the reports then. A pileup
     // without a score-history row, or whose logs cannot be scored, is refused
     // with its message before the window shows.
-    bool run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup);
+    bool run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup);
 
     bool wantsReports() const { return m_wantsReports; }
     // The runs ticked now, best first.
@@ -38,16 +38,16 @@ public:
     QGroupBox *rgReportControl;
     // The radio items of rgReportControl, in the order of ReportCheckItems().
     QList<QRadioButton *> rgReportControlItems;
-    QTableWidget *lvReportLogs;
+    TReportListView *lvReportLogs;
     QPushButton *bnPrepareReports;
     QPushButton *bnCancel;
 
 private:
     QGroupBox *buildCheckItems();
-    QTableWidget *buildRunList();
+    TReportListView *buildRunList();
     void FormActivate();
     void rgReportControlClick();
-    void fitColumns();
+    void fitWindowToColumns();
     void centreOnScreen();
 
     IMessageBoxes &m_messages;

@@ -129,6 +129,7 @@ TfmMorseRace::TfmMorseRace(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
     applyFrame(m_race.resetFrame());
     showPlaybackOptions();
     showControls();
+    keepSelectedNameReadable();
 }
 
 void TfmMorseRace::buildLanes()
@@ -225,6 +226,16 @@ void TfmMorseRace::buildButtons()
         left += ButtonWidth + gap;
         *buttons[i] = button;
     }
+    lblRaceClock = new QLabel(this);
+    lblRaceClock->setObjectName(QStringLiteral("lblRaceClock"));
+    lblRaceClock->setFrameShape(QFrame::Panel);
+    lblRaceClock->setFrameShadow(QFrame::Sunken);
+    lblRaceClock->setAlignment(Qt::AlignCenter);
+    QFont clockFont = lblRaceClock->font();
+    clockFont.setBold(true);
+    clockFont.setPointSizeF(clockFont.pointSizeF() * 1.2);
+    lblRaceClock->setFont(clockFont);
+    lblRaceClock->setGeometry(NameLeft, top, BarLeft + 120 - NameLeft, ButtonHeight);
     connect(bnStart, &QPushButton::clicked, this, &TfmMorseRace::bnStartClick);
     connect(bnReset, &QPushButton::clicked, this, &TfmMorseRace::bnResetClick);
     connect(bnClose, &QPushButton::clicked, this, &TfmMorseRace::bnCloseClick);
@@ -262,7 +273,7 @@ void TfmMorseRace::buildPopupMenu()
     connect(IncludeAudioTrack1, &QAction::triggered, this, &TfmMorseRace::IncludeAudioTrack1Click);
 }
 
-void TfmMorseRace::run(const TPileupStore &store, const QString &morseRaceRestartFile, const QString &pileup)
+void TfmMorseRace::run(const TPileupStore &store, const QString &morseRaceRestartFile, const TPileupName &pileup)
 {
     QString error;
     if (!m_race.open(store, pileup, morseRaceRestartFile, &error)) {
@@ -353,8 +364,27 @@ void TfmMorseRace::showControls()
     puPlaybackOptions->setEnabled(controls.popupMenuEnabled);
 }
 
+// The selection box is locked while racing, yet the name in it is one of the
+// names the race shows: it keeps the colours of an enabled box, on whatever
+// palette the style gives.
+void TfmMorseRace::keepSelectedNameReadable()
+{
+    QPalette shown = palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Base, QPalette::Text})
+        shown.setColor(QPalette::Disabled, role, shown.color(QPalette::Active, role));
+    cbSelected->setPalette(shown);
+}
+
+void TfmMorseRace::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectedNameReadable();
+}
+
 void TfmMorseRace::applyFrame(const TRaceFrame &frame)
 {
+    lblRaceClock->setText(RaceClockText(frame.second));
     for (int lane = 0; lane < RaceLanes::Count; ++lane) {
         if (lane == RaceLanes::Best && !frame.bestLaneShown)
             continue;
