@@ -66,7 +66,7 @@ public:
         writePlainly(scoreHistoryFile(), {QStringLiteral("Bench,P000007,96,80,16,YES,NO,12")});
     }
 
-    static QString name() { return QStringLiteral("Bench"); }
+    static TPileupName name() { return "Bench"; }
     const TPileupStore &store() const { return m_store; }
     QString scoreHistoryFile() const { return m_dir.path() + QStringLiteral("/data/ScoreHistory.csv"); }
 
