@@ -2,6 +2,8 @@
 
 #include "text_file.h"
 
+#include <algorithm>
+
 namespace {
 
 // FNV-1a over the folded units, then a final mix so that names differing in
@@ -10,7 +12,6 @@ namespace {
 class THasher
 {
 public:
-    explicit THasher(size_t seed) : m_hash(0xcbf29ce484222325ull ^ seed) {}
     void add(char32_t unit) { m_hash = (m_hash ^ unit) * 0x100000001b3ull; }
     size_t value() const
     {
@@ -22,7 +23,7 @@ public:
     }
 
 private:
-    quint64 m_hash;
+    quint64 m_hash = 0xcbf29ce484222325ull;
 };
 
 } // namespace
@@ -39,9 +40,21 @@ std::u32string foldedName(QStringView name)
     return folded;
 }
 
+TNameIndex::TKey::TKey(QStringView name) : name(name)
+{
+    THasher hasher;
+    const char16_t *units = name.utf16();
+    char16_t previous = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        hasher.add(foldedNameUnit(units[i], previous));
+        previous = units[i];
+    }
+    hash = hasher.value();
+}
+
 bool operator==(TNameIndex::TKey a, TNameIndex::TKey b)
 {
-    if (a.name.size() != b.name.size())
+    if (a.hash != b.hash || a.name.size() != b.name.size())
         return false;
     const char16_t *x = a.name.utf16();
     const char16_t *y = b.name.utf16();
@@ -58,14 +71,7 @@ bool operator==(TNameIndex::TKey a, TNameIndex::TKey b)
 
 size_t qHash(TNameIndex::TKey key, size_t seed)
 {
-    THasher hasher(seed);
-    const char16_t *units = key.name.utf16();
-    char16_t previous = 0;
-    for (qsizetype i = 0; i < key.name.size(); ++i) {
-        hasher.add(foldedNameUnit(units[i], previous));
-        previous = units[i];
-    }
-    return hasher.value();
+    return key.hash ^ seed;
 }
 
 TNameIndex::TNameIndex(const QStringList &names)
@@ -79,7 +85,8 @@ TNameIndex TNameIndex::ofLines(const QString &text)
 {
     TNameIndex index;
     index.m_texts.append(text);
-    index.reserve(text.count(u'\n') + text.count(u'\r') + 1);
+    // Room for every line at once; CR LF counts once.
+    index.reserve(std::max(text.count(u'\n'), text.count(u'\r')) + 1);
     forEachTextLine(index.m_texts.constLast(), [&index](QStringView line) { index.insertKept(line); });
     return index;
 }
@@ -87,7 +94,7 @@ TNameIndex TNameIndex::ofLines(const QString &text)
 int TNameIndex::insertKept(QStringView name)
 {
     // One lookup finds the name or makes its entry.
-    int &slot = m_indexes[TKey{name}];
+    int &slot = m_indexes[TKey(name)];
     if (slot == 0)
         slot = count();
     return slot - 1;

@@ -51,7 +51,7 @@ public:
     int insert(const QString &name);
     int insert(QStringView name);
     // The index of the name equal to `name`, or -1.
-    int indexOf(QStringView name) const { return m_indexes.value(TKey{name}) - 1; }
+    int indexOf(QStringView name) const { return m_indexes.value(TKey(name)) - 1; }
     bool contains(QStringView name) const { return indexOf(name) >= 0; }
 
     // Distinct names added.
@@ -60,10 +60,14 @@ public:
     void clear();
     void reserve(qsizetype count) { m_indexes.reserve(count); }
 
-    // A name as the hash holds it.
+    // A name as the hash holds it, with its hash: most entries met while
+    // looking a name up are told apart by it, without a look at their text
+    // (which lies elsewhere in memory).
     struct TKey
     {
+        explicit TKey(QStringView name);
         QStringView name;
+        size_t hash;
     };
 
 private:
