@@ -12,9 +12,9 @@
 #include "common/clock.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
-#include "library/pileup_store.h"
 #include "reports/report_writer.h"
 #include "scoring/log_scoring.h"
+#include "store/pileup_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "onsite_summary.h"
 
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/timed_score.h"
 #include "scoring/log_scoring.h"
 

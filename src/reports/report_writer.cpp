@@ -3,8 +3,9 @@
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
-#include "library/pileup_store.h"
+#include "reports/pileup_call.h"
 #include "scoring/score_history.h"
+#include "store/pileup_store.h"
 
 QString ReportFilePath(const TPileupStore &store, const TPileupName &pileup, const QString &runName)
 {

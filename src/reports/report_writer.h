@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/pileup_name.h"
 #include "reports/pileup_call.h"
+#include "store/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
 #include <QList>

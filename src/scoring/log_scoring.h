@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/name_index.h"
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QString>

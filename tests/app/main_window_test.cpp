@@ -139,8 +139,8 @@ protected:
 
     void tickAfter(int seconds)
     {
-        clock.set(window.controller().state().runStart.addSecs(seconds));
-        window.controller().run().Tick(); // what tmRemainTime does each second
+        clock.set(window.controller().run().current().runStart.addSecs(seconds));
+        window.tmRemainTimeTimer(); // what tmRemainTime does each second
     }
 
     TempTree tree;
@@ -208,9 +208,9 @@ TEST_F(MainWindowTest, LoadingFromEachStartCommand)
 
     findAction(topMenu(window, "File"), "Start a Random Existing Pileup")->trigger();
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Random");
-    EXPECT_TRUE(window.controller().state().isRandomPileup);
+    EXPECT_TRUE(window.controller().activePileup().isRandomPileup);
 
-    window.controller().loader().StartPileupChecked("Rock & Roll");
+    window.controller().StartPileupChecked("Rock & Roll");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Rock & Roll");
 
     // Neither was practised: the first by name is the least practised.
@@ -253,12 +253,12 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::GeneratePileup)->isEnabled());
     EXPECT_TRUE(findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->isEnabled());
-    EXPECT_EQ(audio.openFile, window.controller().state().audioFile);
+    EXPECT_EQ(audio.openFile, window.controller().activePileup().audioFile);
 
     tickAfter(22);
     EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
     EXPECT_EQ(window.pnBottomInstruct->text(), "After CQTEST type each call and follow it with Enter");
-    clock.set(window.controller().state().runStart.addSecs(31));
+    clock.set(window.controller().run().current().runStart.addSecs(31));
     typeCalls("q1abc  nope");
     typeCalls("Q1ABC w9xyz");
     QTest::keyClicks(window.ebLoggedCall, "JA1Q");
@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItTo
     reviewRun->trigger(); // the review would play on the run's own player
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({RunReviewTexts::RunInProgress}));
     tickAfter(22);
-    clock.set(window.controller().state().runStart.addSecs(31));
+    clock.set(window.controller().run().current().runStart.addSecs(31));
     typeCalls("q1abc nope");
 
     QStringList reviewed;
@@ -576,7 +576,7 @@ TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
     EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv").last(), "Sprint,N/A,0,0,0,YES,NO,12");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Sprint"));
-    EXPECT_TRUE(window.controller().state().activePileup.isEmpty());
+    EXPECT_TRUE(window.controller().activePileup().name.isEmpty());
 }
 
 // Opens `submenu` from its top menu by the keyboard, as a player does with
@@ -646,7 +646,7 @@ TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
     EXPECT_TRUE(tree.readLines("data/ScoreHistory.csv").last().startsWith("Evening Practice,"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Evening Practice"));
     // Started: the window waits for a player's call sign.
-    EXPECT_EQ(window.controller().state().activePileup, "Evening Practice");
+    EXPECT_EQ(window.controller().activePileup().name, "Evening Practice");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Evening Practice");
     EXPECT_TRUE(window.ebPlayerCall->isEnabled());
     signIn("k1abc");

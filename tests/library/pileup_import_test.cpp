@@ -1,7 +1,7 @@
 #include "common/file_system.h"
 #include "library/import_folder.h"
 #include "library/pileup_import.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
 

@@ -1,5 +1,5 @@
 #include "app/ui/styles.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/ui/morse_race_window.h"
 #include "support/colour_contrast.h"
 #include "support/fake_audio_player.h"

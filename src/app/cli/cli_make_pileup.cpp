@@ -3,8 +3,8 @@
 #include "common/file_system.h"
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
-#include "library/pileup_name_check.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name_check.h"
+#include "store/pileup_store.h"
 
 #include <QDir>
 

@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include "app/instructions.h"
-#include "app/main_menus.h"
 #include "app/ui/styles.h"
 #include "common/date_time.h"
 #include "common/ui/elided_label.h"
@@ -127,7 +125,7 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
 
     tmRemainTime = new QTimer(this);
     tmRemainTime->setInterval(1000);
-    connect(tmRemainTime, &QTimer::timeout, this, [this] { m_controller.run().Tick(); });
+    connect(tmRemainTime, &QTimer::timeout, this, &TfmMain::tmRemainTimeTimer);
 
     m_options = new TfmOptions(this);
     m_paperLog = new TfmRevisePaperLog(messages, this);
@@ -225,7 +223,7 @@ QWidget *TfmMain::buildCentralArea()
     grid->addWidget(ebLoggedCall, 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(entry);
-    connect(ebPlayerCall, &QLineEdit::returnPressed, this, [this] { m_controller.run().SignIn(); });
+    connect(ebPlayerCall, &QLineEdit::returnPressed, this, [this] { m_controller.SignIn(); });
     connect(ebLoggedCall, &QLineEdit::returnPressed, this,
             [this] { m_controller.run().LogTypedLine(ebLoggedCall->text().toUpper()); });
 
@@ -250,15 +248,15 @@ void TfmMain::buildMenus()
                        addPileupMenu(file, QStringLiteral("Start an Existing Pileup"), TPileupMenu::StartPileup)->menuAction());
     m_menuItems.insert(TMainMenuItem::StartRandomPileup,
                        file->addAction(QStringLiteral("Start a Random Existing Pileup"), this,
-                                       [this] { m_controller.loader().StartRandomPileup(); }));
+                                       [this] { m_controller.StartRandomPileup(); }));
     file->addAction(QStringLiteral("Start an Infrequently Used Pileup"), this,
                     [this] { m_controller.StartInfrequentlyUsedPileup(); });
     file->addSeparator();
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
     file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] {
-        m_export->ExportCurrentPileup(m_controller.store(), m_controller.state().activePileup,
-                                      m_controller.state().pileupNames);
+        m_export->ExportCurrentPileup(m_controller.store(), m_controller.activePileup().name,
+                                      m_controller.pileupNames());
     });
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
@@ -289,7 +287,7 @@ void TfmMain::buildMenus()
     QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
     addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
     addPileupMenu(review, QStringLiteral("Review Segments"), TPileupMenu::ReviewSegments);
-    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.state().highlightName); });
+    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.highlightName()); });
     review->addSeparator();
     addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
     addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
@@ -298,15 +296,15 @@ void TfmMain::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("Setup and Use Notes"), this,
-                    [this] { m_opener.open(m_controller.state().folders.setupNotesFile); });
+                    [this] { m_opener.open(m_controller.folders().setupNotesFile); });
     help->addSeparator();
     addPileupMenu(help, QStringLiteral("Enter/Revise Paper Logs"), TPileupMenu::PaperLogs);
     help->addSeparator();
     help->addAction(QStringLiteral("Check for Updates"), this,
-                    [this] { m_opener.open(m_controller.state().folders.updatePageAddress); });
+                    [this] { m_opener.open(m_controller.folders().updatePageAddress); });
     help->addSeparator();
     help->addAction(QStringLiteral("About Larkmoor Dranvel Pileup"), this,
-                    [this] { m_opener.open(m_controller.state().folders.clubPageAddress); });
+                    [this] { m_opener.open(m_controller.folders().clubPageAddress); });
     help->addSeparator();
     help->addAction(QStringLiteral("About Quorvex"), this, [this] { m_about->run(); });
 }
@@ -337,7 +335,7 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         return;
     switch (menu) {
     case TPileupMenu::StartPileup:
-        m_controller.loader().StartPileupFromMenu(item.tag);
+        m_controller.StartPileupFromMenu(item.tag);
         break;
     case TPileupMenu::PaperLogs:
         m_controller.OpenPaperLog(item.tag);
@@ -346,7 +344,7 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, *pileup);
+        m_morseRace->run(m_controller.store(), m_controller.folders().morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
         m_reviewSegments->run(m_controller.store(), *pileup);
@@ -395,6 +393,15 @@ void TfmMain::ShowInstructions()
     setWindowHeight(m_fullHeight);
 }
 
+// The tick returns before the end of a run shows anything: the questions about
+// its files and the board open only once the run has been wound up, so the
+// one window that opens from inside the tick is the focus message.
+void TfmMain::tmRemainTimeTimer()
+{
+    if (const std::optional<TRunEnd> ended = m_controller.Tick())
+        m_controller.FinishRun(*ended);
+}
+
 void TfmMain::closeEvent(QCloseEvent *event)
 {
     m_controller.Close();
@@ -423,7 +430,7 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == lblSwitch) {
-            lblSwitch->setText(SwitchInstructions(m_controller.state(), *this));
+            lblSwitch->setText(m_controller.SwitchInstructions());
             return true;
         }
     }
@@ -596,8 +603,8 @@ void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 
 void TfmMain::ShowScoreHistory()
 {
-    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.state().folders.scoreHistoryFile))
-        m_controller.loader().StartPileupChecked(*pileup);
+    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.folders().scoreHistoryFile))
+        m_controller.StartPileupChecked(*pileup);
 }
 
 void TfmMain::ReviewRun(const QString &runName)
@@ -608,33 +615,33 @@ void TfmMain::ReviewRun(const QString &runName)
 
 void TfmMain::ShowPracticeHistory()
 {
-    TMainState &state = m_controller.state();
     m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
+    TNameList availablePileups = m_controller.availablePileups();
     const std::optional<QString> pileup =
-        m_practiceHistory->run(m_controller.store(), state.folders.scoreHistoryFile, state.availablePileups);
+        m_practiceHistory->run(m_controller.store(), m_controller.folders().scoreHistoryFile, availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
-    RefreshPileupMenu(state, *this, TPileupMenu::StartPileup);
+    m_controller.RereadAvailablePileups();
     if (pileup)
-        m_controller.loader().StartPileupChecked(*pileup);
+        m_controller.StartPileupChecked(*pileup);
 }
 
 void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
-    if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
+    if (m_prepareReport->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
 void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
-    const TMainState &state = m_controller.state();
-    m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
-                       state.folders.defaultReportsFolder);
+    const TAppFolders &folders = m_controller.folders();
+    m_viewReports->run(m_controller.store(), folders.scoreHistoryFile, pileup, m_controller.settings().savedReportsFolder,
+                       folders.defaultReportsFolder);
     m_controller.RememberReportsFolder(m_viewReports->saveFolder());
 }
 
 void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
-    m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
+    m_clearLogs->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup);
     m_controller.LogsCleared();
 }
 
@@ -642,7 +649,7 @@ void TfmMain::DefineNewPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.state().folders.dataFolder);
+    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
     if (definition)
         m_controller.DefineNewPileup(*definition);
 }
@@ -651,10 +658,10 @@ void TfmMain::GeneratePracticePileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const TMainState &state = m_controller.state();
+    const TAppFolders &folders = m_controller.folders();
     const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
-                                               state.folders.scoreHistoryFile, state.folders.scoreHistoryBackupFile,
-                                               state.folders.dataFolder);
+                                               folders.scoreHistoryFile, folders.scoreHistoryBackupFile,
+                                               folders.dataFolder);
     if (outcome)
         m_controller.PileupGenerated(*outcome);
 }
@@ -669,7 +676,7 @@ void TfmMain::ImportPileup()
 
 void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.state().highlightName, afterRun))
+    if (!m_scoresTable->run(board, m_controller.highlightName(), afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())

@@ -103,6 +103,9 @@ public:
     TElidedLabel *sbarPanel1;
     QTimer *tmRemainTime;
 
+    // The run timer's event, every second while a run is in progress.
+    void tmRemainTimeTimer();
+
     void HideInstructions();
     void ShowInstructions();
     // An item of "Show Scores Table".

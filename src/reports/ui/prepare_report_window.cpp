@@ -1,7 +1,7 @@
 #include "prepare_report_window.h"
 
 #include "common/ui/report_list_view.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
