@@ -5,15 +5,13 @@
 #include "common/name_list.h"
 #include "common/text_tokens.h"
 
+#include <set>
+
 namespace {
 
-bool hasRowFor(const TNameList &merged, const QString &pileup)
+bool nameLess(const QString &a, const QString &b)
 {
-    for (const QString &line : merged.lines()) {
-        if (sameName(firstCommaField(line), pileup))
-            return true;
-    }
-    return false;
+    return compareNames(a, b) < 0;
 }
 
 } // namespace
@@ -37,11 +35,18 @@ bool SyncScoreHistory(const TAppFolders &folders, QString *error)
     merged.setEncoding(backup.encoding());
     merged.addLines(backup.lines());
     // A row is matched by its whole first field: a backup row for "Alpha"
-    // must not hide an installed row for "Alph".
+    // must not hide an installed row for "Alph". Of several installed rows
+    // for one pileup the first comes in. A set of the pileups that have a row
+    // keeps this n log n for histories of a million lines.
+    std::set<QString, decltype(&nameLess)> pileups(&nameLess);
+    for (const QString &line : merged.lines())
+        pileups.insert(firstCommaField(line));
+    QStringList installedRows;
     for (const QString &line : shipped.lines()) {
-        if (!hasRowFor(merged, firstCommaField(line)))
-            merged.add(line);
+        if (pileups.insert(firstCommaField(line)).second)
+            installedRows.append(line);
     }
+    merged.addLines(installedRows);
     return merged.saveToFile(folders.scoreHistoryFile, error)
         && merged.saveToFile(folders.scoreHistoryBackupFile, error);
 }

@@ -4,6 +4,8 @@
 #include "text_file.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 TNameList::TNameList(Order order, Duplicates duplicates)
     : m_order(order), m_duplicates(duplicates)
@@ -30,10 +32,42 @@ int TNameList::add(const QString &line)
     return static_cast<int>(at);
 }
 
+namespace {
+
+bool nameLess(const QString &a, const QString &b)
+{
+    return compareNames(a, b) < 0;
+}
+
+} // namespace
+
+// Files of a million lines are loaded here, so the lines go in together in
+// n log n rather than one insertion (a shift of the whole list) at a time.
+// The result is the list that adding them one by one gives: a sorted list
+// keeps equal lines in arrival order, and of equal lines the first one stays.
 void TNameList::addLines(const QStringList &lines)
 {
-    for (const QString &line : lines)
-        add(line);
+    if (m_order == Order::Insertion) {
+        if (m_duplicates == Duplicates::Keep) {
+            m_lines.append(lines);
+            return;
+        }
+        std::set<QString, decltype(&nameLess)> seen(m_lines.cbegin(), m_lines.cend(), &nameLess);
+        for (const QString &line : lines) {
+            if (seen.insert(line).second)
+                m_lines.append(line);
+        }
+        return;
+    }
+    QStringList added = lines;
+    std::stable_sort(added.begin(), added.end(), nameLess);
+    QStringList merged;
+    merged.reserve(m_lines.size() + added.size());
+    // On equal lines std::merge takes those of the first range first.
+    std::merge(m_lines.cbegin(), m_lines.cend(), added.cbegin(), added.cend(), std::back_inserter(merged), nameLess);
+    if (m_duplicates == Duplicates::Ignore)
+        merged.erase(std::unique(merged.begin(), merged.end(), sameName), merged.end());
+    m_lines = std::move(merged);
 }
 
 int TNameList::indexOf(const QString &line) const

@@ -43,10 +43,12 @@ QString LogNameOf(const QString &path)
 void RefreshLogNames(const QString &folder, TNameList &names)
 {
     names.clear();
+    QStringList found;
     for (const QString &path : listFiles(folder)) {
         if (path.toUpper().contains(QStringLiteral(".LOG")))
-            names.add(LogNameOf(path));
+            found.append(LogNameOf(path));
     }
+    names.addLines(found);
 }
 
 TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFolder)

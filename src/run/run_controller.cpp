@@ -108,10 +108,12 @@ void TRunController::StartRun()
         abandonStart(true);
         return;
     }
+    QStringList calls;
     for (const QString &line : std::as_const(validCalls.lines)) {
         if (trimControls(line).size() >= 3)
-            m_state.validCalls.add(line);
+            calls.append(line);
     }
+    m_state.validCalls.addLines(calls);
     if (!startAudioAndTimer())
         abandonStart(true);
 }

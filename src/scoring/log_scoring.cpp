@@ -98,10 +98,12 @@ bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, Q
 void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames)
 {
     paperLogNames->clear();
+    QStringList names;
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {
         if (path.toUpper().contains(QStringLiteral(".LOG")))
-            paperLogNames->add(LogNameOf(path));
+            names.append(LogNameOf(path));
     }
+    paperLogNames->addLines(names);
 }
 
 void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores)

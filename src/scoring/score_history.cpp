@@ -83,11 +83,13 @@ bool LoadScoreHistory(const QString &scoreHistoryFile, THistoryList &history, QS
 void ListAvailablePileups(const QString &scoreHistoryFile, TNameList &availablePileups)
 {
     availablePileups.clear();
+    QStringList pileups;
     for (const QString &line : historyLines(scoreHistoryFile)) {
         const THistory row(line);
         if (row.HasTestData)
-            availablePileups.add(row.Event);
+            pileups.append(row.Event);
     }
+    availablePileups.addLines(pileups);
 }
 
 bool ActivePileupHasTimedScores(const QString &scoreHistoryFile, const QString &activePileup)
