@@ -6,6 +6,14 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QStringList sortedByName(QStringList paths)
@@ -160,4 +168,45 @@ QString withoutExtension(const QString &fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return dot < 0 ? fileName : fileName.left(dot);
+}
+
+bool openForReading(QFile &file, const QString &path, QString *error)
+{
+    const QString resolved = resolvePath(path);
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    const QString notRegular = QStringLiteral("It is not a regular file.");
+#ifdef Q_OS_UNIX
+    // Opened without blocking and checked on the open descriptor, so a FIFO
+    // cannot hold us up and nothing can be swapped in between check and read.
+    const int fd = ::open(QFile::encodeName(resolved).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket cannot be opened at all.
+        if (errno == ENXIO)
+            return fail(notRegular);
+        return fail(QString::fromLocal8Bit(::strerror(errno)));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(notRegular);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+    return true;
+#else
+    const QFileInfo info(resolved);
+    if (info.exists() && !info.isFile())
+        return fail(notRegular);
+    file.setFileName(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    return true;
+#endif
 }

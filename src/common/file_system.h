@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,11 @@ bool createFolder(const QString &path, QString *error = nullptr);
 bool createEmptyFile(const QString &path, QString *error = nullptr);
 
 bool removeFile(const QString &path);
+
+// Opens a file for reading, but only a regular file or a link to one: a FIFO
+// would block the reader until some writer came, and a device such as
+// /dev/zero never ends. The error names the file.
+bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
 
 // Full paths of the files directly in `folder` (no sub-folders), in
 // case-insensitive name order. A missing folder gives no files.

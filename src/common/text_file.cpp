@@ -38,13 +38,25 @@ QString joinTextLines(const QStringList &lines)
 
 bool readTextFile(const QString &path, TTextFile *file, QString *error)
 {
-    QFile in(resolvePath(path));
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!openForReading(in, path, error))
+        return false;
+    // One byte beyond the limit tells a file that is too big, also one that
+    // grows while it is read.
+    const QByteArray bytes = in.read(MaxTextFileBytes + 1);
+    if (in.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
+            *error = QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
         return false;
     }
-    const QByteArray bytes = in.readAll();
+    if (bytes.size() > MaxTextFileBytes) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" is larger than %2 MB, far more than any file of the program "
+                                    "holds, and was not read.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(MaxTextFileBytes / (1024 * 1024));
+        return false;
+    }
     file->lines = splitTextLines(decodeText(bytes, &file->encoding));
     return true;
 }
