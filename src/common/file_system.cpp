@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include "file_names.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -139,7 +141,19 @@ bool removeFile(const QString &path)
 
 QStringList listFiles(const QString &folder)
 {
-    return listEntries(folder, QDir::Files);
+    QStringList files = listEntries(folder, QDir::Files);
+    files.removeIf([](const QString &path) { return IsOwnTemporaryFileName(path); });
+    return files;
+}
+
+int removeOwnTemporaryFiles(const QString &folder)
+{
+    int removed = 0;
+    for (const QString &path : listEntries(folder, QDir::Files)) {
+        if (IsOwnTemporaryFileName(path) && QFileInfo(path).isFile() && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
 }
 
 QStringList listSubfolders(const QString &folder)

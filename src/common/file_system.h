@@ -41,8 +41,14 @@ bool removeFile(const QString &path);
 bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
 
 // Full paths of the files directly in `folder` (no sub-folders), in
-// case-insensitive name order. A missing folder gives no files.
+// case-insensitive name order. A missing folder gives no files. Temporaries
+// that a killed save of ours left (IsOwnTemporaryFileName) are not listed:
+// they are no data, and may be cut short.
 QStringList listFiles(const QString &folder);
+
+// Removes the temporaries that killed saves of ours left directly in the
+// folder; gives how many were removed. Nothing else is touched.
+int removeOwnTemporaryFiles(const QString &folder);
 
 // Full paths of the sub-folders directly in `folder`, in case-insensitive order.
 QStringList listSubfolders(const QString &folder);

@@ -1,5 +1,6 @@
 #include "onsite_summary.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "library/pileup_store.h"
 #include "review/timed_score.h"
@@ -33,7 +34,7 @@ TOnSiteResults fromLogs(const TPileupStore &store, const QString &pileup, IMessa
     TOnSiteResults results;
     QStringList logs;
     for (const QString &path : listFiles(store.onSiteLogsFolder(pileup))) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (IsLogFileName(path))
             logs.append(path);
     }
     if (logs.isEmpty())

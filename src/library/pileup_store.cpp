@@ -1,5 +1,6 @@
 #include "pileup_store.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 
@@ -45,7 +46,7 @@ void RefreshLogNames(const QString &folder, TNameList &names)
     names.clear();
     QStringList found;
     for (const QString &path : listFiles(folder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (IsLogFileName(path))
             found.append(LogNameOf(path));
     }
     names.addLines(found);
@@ -123,10 +124,7 @@ bool TPileupStore::PileupHasLogs(const QString &name) const
 bool TPileupStore::PileupHasReports(const QString &name) const
 {
     const QStringList files = listFiles(reportsFolder(name));
-    // Only the file's own name counts: a pileup or folder name such as
-    // "CORP_X" must not make every file there a report.
-    return std::any_of(files.cbegin(), files.cend(),
-                       [](const QString &path) { return fileNameOf(path).contains(QStringLiteral("RP_")); });
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &path) { return IsReportFileName(path); });
 }
 
 bool TPileupStore::PileupHasTestData(const QString &name, IMessageBoxes *reportTo) const

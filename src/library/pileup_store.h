@@ -35,8 +35,8 @@ QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo = null
 // Upper-cased file name without its extension: the log name of a log file.
 QString LogNameOf(const QString &path);
 
-// Fills `names` (cleared first) with the log names of the files of the folder
-// whose upper-cased path contains ".LOG". Used for the computer and paper logs.
+// Fills `names` (cleared first) with the log names of the log files of the
+// folder (IsLogFileName). Used for the computer and paper logs.
 void RefreshLogNames(const QString &folder, TNameList &names);
 inline void RefreshComputerLogNames(const QString &logsFolder, TNameList &computerLogNames)
 {

@@ -1,5 +1,6 @@
 #include "report_reader.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/name_list.h"
@@ -52,7 +53,7 @@ void ListReportNames(const TPileupStore &store, const QString &pileup, QStringLi
     names->clear();
     for (const QString &path : listFiles(store.reportsFolder(pileup))) {
         const QString fileName = fileNameOf(path);
-        if (!fileName.contains(QStringLiteral("RP_")))
+        if (!IsReportFileName(fileName))
             continue;
         const QStringList pieces = splitTokens(withoutExtension(fileName), u"_");
         if (pieces.size() >= 3)

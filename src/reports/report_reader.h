@@ -8,8 +8,9 @@ class IMessageBoxes;
 class TPileupStore;
 
 // The report names of a pileup (player + "_" + time stamp, letter case as
-// stored) from the "RP_" files of its Reports folder, in listing order. A file
-// whose name does not carry a player and a time stamp is no report.
+// stored) from the report files ("RP_*.csv", IsReportFileName) of its Reports
+// folder, in listing order. A file whose name does not carry a player and a
+// time stamp is no report.
 void ListReportNames(const TPileupStore &store, const QString &pileup, QStringList *names);
 
 // The header values of a report, as written after each key's colon (so the

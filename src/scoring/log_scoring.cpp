@@ -1,5 +1,6 @@
 #include "log_scoring.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/text_tokens.h"
@@ -50,7 +51,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     scoreLines->clear();
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (IsLogFileName(path))
             logs.append(path);
     }
     if (logs.isEmpty())
@@ -100,7 +101,7 @@ void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameLi
     paperLogNames->clear();
     QStringList names;
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (IsLogFileName(path))
             names.append(LogNameOf(path));
     }
     paperLogNames->addLines(names);

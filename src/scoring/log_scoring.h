@@ -30,8 +30,8 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
 // The same, reading the valid-calls file for this one log.
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
-// One score line per log of the folder (every file whose upper-cased path
-// contains ".LOG"), in listing order. A missing folder gives no lines.
+// One score line per log of the folder (every file whose name ends in ".log",
+// IsLogFileName), in listing order. A missing folder gives no lines.
 bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
                        QString *error = nullptr);
 

@@ -47,6 +47,16 @@ TEST_F(ChooserTest, MarksAreFoundAnywhereInThePathInAnyCase)
     EXPECT_EQ(fileNameOf(FindAudioFile(folder())), "pileup.Wav");
 }
 
+TEST_F(ChooserTest, ATemporaryThatAKilledSaveLeftIsNeverChosen)
+{
+    file("calls.txt", kOlder);
+    file("pileup.wav", kOlder);
+    file("calls.txt.AbCdEf", kNewer);
+    file("pileup.wav.QwErTy", kNewer);
+    EXPECT_EQ(fileNameOf(FindValidCallsFile(folder())), "calls.txt");
+    EXPECT_EQ(fileNameOf(FindAudioFile(folder())), "pileup.wav");
+}
+
 TEST_F(ChooserTest, AMarkInTheFolderPathQualifiesEveryFile)
 {
     const QString path = tree.writeBytes("old.txt.d/notes.md", "x");
@@ -88,6 +98,9 @@ TEST_F(StoreTest, ReportsNeedAnUpperCaseRpMark)
     EXPECT_FALSE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/Alpha/Reports/rp_n0call.csv", "");
     EXPECT_FALSE(store.PileupHasReports("Alpha"));
+    tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.csv.AbCdEf", "");
+    tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.txt", "");
+    EXPECT_FALSE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.csv", "");
     EXPECT_TRUE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/CORP_X/Reports/ReportsEmailAddr.csv", "");
@@ -98,6 +111,7 @@ TEST_F(StoreTest, SevenOnSiteTimedScoreFilesAreNeededSixAreNot)
 {
     for (int i = 0; i < 6; ++i)
         tree.writeBytes(QString("program/Alpha/TimedScores/TS_P%1_2018-11-29-1530.txt").arg(i), "");
+    tree.writeBytes("program/Alpha/TimedScores/TS_P7_2018-11-29-1530.txt.AbCdEf", "");
     EXPECT_FALSE(store.PileupHasOnSiteTimedScores("Alpha"));
     tree.writeBytes("program/Alpha/TimedScores/anything.dat", "");
     EXPECT_TRUE(store.PileupHasOnSiteTimedScores("Alpha"));
@@ -137,12 +151,16 @@ TEST(LogNames, UpperCasedNamesOfLogFilesWithoutExtension)
     TempTree tree;
     tree.writeBytes("Logs/k1abc_2019-03-05-1407.log", "");
     tree.writeBytes("Logs/K1ABC_2019-03-05-1407.LOG", "");
+    tree.writeBytes("Logs/N0CALL_2019-03-05-1409.Log", "");
+    // Only a name that ends in .log is a log: a backup or a temporary that a
+    // killed save left only contains the mark.
     tree.writeBytes("Logs/W2XYZ_2019-03-05-1410.log.bak", "");
+    tree.writeBytes("Logs/W3XYZ_2019-03-05-1410.log.AbCdEf", "");
     tree.writeBytes("Logs/notes.txt", "");
     TNameList names = TNameList::sortedUnique();
     names.add("stale");
     RefreshComputerLogNames(tree.path("Logs"), names);
-    EXPECT_EQ(names.lines(), QStringList({"K1ABC_2019-03-05-1407", "W2XYZ_2019-03-05-1410.LOG"}));
+    EXPECT_EQ(names.lines(), QStringList({"K1ABC_2019-03-05-1407", "N0CALL_2019-03-05-1409"}));
 }
 
 } // namespace

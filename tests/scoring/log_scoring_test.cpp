@@ -139,6 +139,22 @@ TEST_F(PileupScoringTest, ScoresEveryLogAgainstTheNewestValidCallsAndRanks)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(PileupScoringTest, OnlyFilesEndingInLogAreScored)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/B_2019-03-05-1408.log.AbCdEf", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/C_2019-03-05-1409.log.bak", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/PaperLogs/A_2019-03-05-1407.log.QwErTy", {"Q1ABC"});
+
+    QStringList lines;
+    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
+    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    TNameList paper;
+    ListPaperLogNames(store, "Alpha", &paper);
+    EXPECT_TRUE(paper.isEmpty());
+}
+
 TEST_F(PileupScoringTest, MissingLogsFolderGivesNoScores)
 {
     QStringList lines = {"stale"};
