@@ -6,6 +6,7 @@
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
 #include "app/user_settings.h"
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "library/admin_question.h"
@@ -116,6 +117,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     board->paperLogsFolder = m_state.paperLogsFolder;
     QStringList lines;
     QString error;
+    ReportUnreadableNames(m_state.logsFolder, IsLogFileName, m_messages);
     if (!ScoreLogsInFolder(m_state.logsFolder, m_state.validCallsFile, &lines, &error)) {
         m_messages.showError(m_state.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
         return false;

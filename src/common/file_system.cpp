@@ -11,6 +11,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -223,4 +224,37 @@ bool openForReading(QFile &file, const QString &path, QString *error)
         return fail(file.errorString());
     return true;
 #endif
+}
+
+QStringList unreadableFileNames(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // Qt drops these names while listing, so the folder is read directly.
+    const QString resolved = resolvePath(folder);
+    if (resolved.isEmpty())
+        return names;
+    DIR *dir = ::opendir(QFile::encodeName(resolved).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == ".." || entry->d_type == DT_DIR)
+            continue;
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+            names.append(QString::fromUtf8(raw));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
+}
+
+QString unreadableNameText(const QString &folder, const QString &shownName)
+{
+    return QStringLiteral("The file \"%1\" in \"%2\" was skipped: its name is not valid UTF-8, so it cannot be "
+                          "opened. Rename it to use it.")
+        .arg(shownName, QDir::toNativeSeparators(folder));
 }

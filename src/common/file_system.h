@@ -46,6 +46,16 @@ bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
 // they are no data, and may be cut short.
 QStringList listFiles(const QString &folder);
 
+// The names of the files directly in the folder that are not valid UTF-8
+// (copied from a system with another code page). Qt leaves such files out of
+// every listing and no path built from the name opens them, so they would
+// vanish without a word; callers use this to say which file was skipped.
+// Each bad byte shows as U+FFFD. Always empty where names are not bytes.
+QStringList unreadableFileNames(const QString &folder);
+
+// Why such a file was skipped, for the player.
+QString unreadableNameText(const QString &folder, const QString &shownName);
+
 // Removes the temporaries that killed saves of ours left directly in the
 // folder; gives how many were removed. Nothing else is touched.
 int removeOwnTemporaryFiles(const QString &folder);

@@ -31,9 +31,22 @@ QString FindAudioFile(const QString &folder)
 QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo)
 {
     const QString file = ChooseNewestFile(folder, {QStringLiteral(".TXT")});
+    if (reportTo) {
+        ReportUnreadableNames(
+            folder, [](const QString &name) { return name.toUpper().contains(QStringLiteral(".TXT")); }, *reportTo);
+    }
     if (file.isEmpty() && reportTo)
         reportTo->showError(ValidCallsMissingText);
     return file;
+}
+
+void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
+                           IMessageBoxes &messages)
+{
+    for (const QString &name : unreadableFileNames(folder)) {
+        if (isOfKind(name))
+            messages.showError(unreadableNameText(folder, name));
+    }
 }
 
 QString LogNameOf(const QString &path)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IMessageBoxes;
 
 // Folder names of the store. Both sides are keyed by the pileup's name:
@@ -31,6 +33,12 @@ QString FindAudioFile(const QString &folder);
 // The pileup's valid-calls file (".TXT" anywhere in the path). When there is
 // none, gives empty text and, with `reportTo`, shows the error box.
 QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo = nullptr);
+
+// Tells the player, one error box each, of the files of the folder that would
+// be of the kind but whose names are not valid UTF-8 (unreadableFileNames),
+// so that they are not left out without a word.
+void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
+                           IMessageBoxes &messages);
 
 // Upper-cased file name without its extension: the log name of a log file.
 QString LogNameOf(const QString &path);

@@ -81,6 +81,8 @@ bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringLi
             *error = ValidCallsMissingText;
         return false;
     }
+    if (messages)
+        ReportUnreadableNames(logsFolder, IsLogFileName, *messages);
     return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
 }
 

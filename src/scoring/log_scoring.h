@@ -37,7 +37,9 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
 
 // Scores every log of a named pileup on this machine against the pileup's
 // newest valid-calls file. Without a valid-calls file the chooser's message is
-// shown through `messages` (when given) and the result is false.
+// shown through `messages` (when given) and the result is false. A log whose
+// name is not valid UTF-8 cannot be read; it is left out and, with
+// `messages`, named in an error box.
 bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages = nullptr, QString *error = nullptr);
 

@@ -57,6 +57,19 @@ TEST_F(ChooserTest, ATemporaryThatAKilledSaveLeftIsNeverChosen)
     EXPECT_EQ(fileNameOf(FindAudioFile(folder())), "pileup.wav");
 }
 
+TEST_F(ChooserTest, AValidCallsFileWhoseNameIsNotUtf8IsNamedAsSkipped)
+{
+    file("pileup.wav", kOlder);
+    tree.writeRawName("WavesAndChecks", "calls-\xE9t\xE9.txt", "K1ABC\r\n");
+    FakeMessageBoxes messages;
+    EXPECT_TRUE(FindValidCallsFile(folder(), &messages).isEmpty());
+    const QStringList errors = messages.textsOf(FakeMessageBoxes::Kind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors.at(0).contains(QString::fromUtf8("calls-\xEF\xBF\xBDt\xEF\xBF\xBD.txt"))) << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(0).contains("not valid UTF-8")) << errors.at(0).toStdString();
+    EXPECT_EQ(errors.at(1), ValidCallsMissingText);
+}
+
 TEST_F(ChooserTest, AMarkInTheFolderPathQualifiesEveryFile)
 {
     const QString path = tree.writeBytes("old.txt.d/notes.md", "x");

@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 TempTree::TempTree() : m_root(m_dir.path()) {}
@@ -77,6 +78,16 @@ QString TempTree::makeLink(const QString &relative, const QString &target)
     if (!QFile::link(target, full))
         qFatal("cannot link %s", qPrintable(full));
     return full;
+}
+
+void TempTree::writeRawName(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QString full = makeFolder(folder);
+    const QByteArray native = QFile::encodeName(full) + '/' + name;
+    FILE *file = std::fopen(native.constData(), "wb");
+    if (!file || std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file) != static_cast<size_t>(bytes.size()))
+        qFatal("cannot write the raw-named file %s", native.constData());
+    std::fclose(file);
 }
 
 QString TempTree::makeSparse(const QString &relative, qint64 size)

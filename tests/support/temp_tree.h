@@ -25,6 +25,9 @@ public:
     QString makeFifo(const QString &relative);
     QString makeSocket(const QString &relative);
     QString makeLink(const QString &relative, const QString &target);
+    // A file in the folder whose name is the raw bytes given, which need not
+    // be valid UTF-8 (a file copied from a system with another code page).
+    void writeRawName(const QString &folder, const QByteArray &name, const QByteArray &bytes);
     // A file of `size` bytes that takes no room on disk (all zero bytes).
     QString makeSparse(const QString &relative, qint64 size);
 
