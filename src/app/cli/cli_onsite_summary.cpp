@@ -20,13 +20,19 @@ int runOnSiteSummary(TCliContext &context, TCliArgs &args)
 
     const TPileupStore store = cliStore(context);
     const QString &pileup = pileups->first();
-    // The logs cannot be scored without valid calls; a row of N/A and zeros
-    // would read as a real result.
-    if (ComputeOnSiteResults(store, pileup).validCallsMissing) {
+    const TOnSiteResults results = ComputeOnSiteResults(store, pileup);
+    // The logs cannot be scored without valid calls, nor the winner found
+    // with a file left out; a row of N/A and zeros, or another winner, would
+    // read as a real result.
+    if (!results.error.isEmpty()) {
+        context.err << results.error << '\n';
+        return CliFailure;
+    }
+    if (results.validCallsMissing) {
         context.err << "Valid calls file is missing -- cannot score the on-site logs of " << pileup << '\n';
         return CliFailure;
     }
-    context.out << BuildOnSiteSummaryRow(store, pileup, skip.value_or(QStringLiteral("  "))) << '\n';
+    context.out << BuildOnSiteSummaryRow(store, pileup, results, skip.value_or(QStringLiteral("  "))) << '\n';
     return CliOk;
 }
 
@@ -34,7 +40,8 @@ const TCliRegistration registration({
     Name,
     QStringLiteral("PILEUP [--skip TEXT]"),
     QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files (the intro skip text\n"
-                   "      defaults to two blanks). Fails when on-site logs must be scored without a valid-calls file."),
+                   "      defaults to two blanks). Fails when on-site logs must be scored without a valid-calls file,\n"
+                   "      or when an on-site file cannot be read."),
     runOnSiteSummary,
 });
 
