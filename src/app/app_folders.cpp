@@ -2,6 +2,7 @@
 
 #include "app/score_history_sync.h"
 #include "common/file_system.h"
+#include "common/staged_folder.h"
 #include "library/pileup_store.h"
 
 #include <QStandardPaths>
@@ -62,6 +63,7 @@ void RemoveOwnTemporaries(const TAppFolders &folders)
             removeOwnTemporaryFiles(childPath(pileup, sub));
     }
     removeOwnTemporaryFiles(folders.programFolder);
+    removeStaleStagingFolders(folders.programFolder);
     for (const QString &pileup : listSubfolders(folders.programFolder)) {
         for (const QString &sub : {StoreNames::WavesAndChecks, StoreNames::Logs, StoreNames::TimedScores})
             removeOwnTemporaryFiles(childPath(pileup, sub));

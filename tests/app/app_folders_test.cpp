@@ -83,12 +83,16 @@ TEST(AppFolders, SetUpRemovesTheTemporariesThatKilledSavesLeft)
     };
     for (const QString &file : ours + others)
         tree.writeBytes(file, "x");
+    tree.writeBytes("program/.quorvex-staging-AbC123/Alpha/WavesAndChecks/Alpha.wav", "half");
+    tree.writeBytes("program/.quorvex-staging/kept.txt", "x");
     const TAppFolders f = TAppFolders::forFolders(tree.path("program"), tree.path("shared/Q"));
     ASSERT_TRUE(SetUpFolders(f));
     for (const QString &file : ours)
         EXPECT_FALSE(tree.exists(file)) << file.toStdString();
     for (const QString &file : others)
         EXPECT_TRUE(tree.exists(file)) << file.toStdString();
+    EXPECT_FALSE(tree.exists("program/.quorvex-staging-AbC123"));
+    EXPECT_TRUE(tree.exists("program/.quorvex-staging/kept.txt"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli_command.h"
 
 #include "common/file_system.h"
+#include "common/staged_folder.h"
 #include "library/generator/generated_pileup.h"
 #include "library/pileup_store.h"
 
@@ -86,11 +87,18 @@ int runMakePileup(TCliContext &context, TCliArgs &args)
         return CliFailure;
     }
 
+    // The pileup is built beside the others and put in place only when
+    // whole: killed half-way, it leaves the old pileup (or none) as it was,
+    // never one without its audio or valid calls that the score history
+    // still offers.
+    removeStaleStagingFolders(context.folders.programFolder);
+    TStagedFolder staged(folder);
     TGeneratedPileup pileup;
     QString row;
     QString error;
-    if (!GeneratePileup(settings, &pileup, &error)
-        || !WriteGeneratedPileup(context.folders.programFolder, name, pileup, replace, &row, &error)
+    if (!GeneratePileup(settings, &pileup, &error) || !staged.isValid(&error)
+        || !WriteGeneratedPileup(staged.buildFolder(), name, pileup, false, &row, &error)
+        || !staged.commit(TPileupStore(staged.buildFolder(), QString()).programPileupFolder(name), replace, &error)
         || !PutScoreHistoryRow(context.folders.shippedScoreHistoryFile, row, &error)) {
         context.err << "quorvex-cli " << CommandName << ": " << error << '\n';
         return CliFailure;
