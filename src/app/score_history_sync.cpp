@@ -16,6 +16,27 @@ bool nameLess(const QString &a, const QString &b)
 
 } // namespace
 
+TNameList MergeScoreHistory(const TNameList &backup, const QStringList &installed)
+{
+    TNameList merged = TNameList::sortedUnique();
+    merged.setEncoding(backup.encoding());
+    merged.addLines(backup.lines());
+    // A row is matched by its whole first field: a backup row for "Alpha"
+    // must not hide an installed row for "Alph". Of several installed rows
+    // for one pileup the first comes in. A set of the pileups that have a row
+    // keeps this n log n for histories of a million lines.
+    std::set<QString, decltype(&nameLess)> pileups(&nameLess);
+    for (const QString &line : merged.lines())
+        pileups.insert(firstCommaField(line));
+    QStringList installedRows;
+    for (const QString &line : installed) {
+        if (pileups.insert(firstCommaField(line)).second)
+            installedRows.append(line);
+    }
+    merged.addLines(installedRows);
+    return merged;
+}
+
 bool SyncScoreHistory(const TAppFolders &folders, QString *error)
 {
     TNameList shipped;
@@ -31,22 +52,7 @@ bool SyncScoreHistory(const TAppFolders &folders, QString *error)
     if (!backup.loadFromFile(folders.scoreHistoryBackupFile, error))
         return false;
 
-    TNameList merged = TNameList::sortedUnique();
-    merged.setEncoding(backup.encoding());
-    merged.addLines(backup.lines());
-    // A row is matched by its whole first field: a backup row for "Alpha"
-    // must not hide an installed row for "Alph". Of several installed rows
-    // for one pileup the first comes in. A set of the pileups that have a row
-    // keeps this n log n for histories of a million lines.
-    std::set<QString, decltype(&nameLess)> pileups(&nameLess);
-    for (const QString &line : merged.lines())
-        pileups.insert(firstCommaField(line));
-    QStringList installedRows;
-    for (const QString &line : shipped.lines()) {
-        if (pileups.insert(firstCommaField(line)).second)
-            installedRows.append(line);
-    }
-    merged.addLines(installedRows);
+    const TNameList merged = MergeScoreHistory(backup, shipped.lines());
     return merged.saveToFile(folders.scoreHistoryFile, error)
         && merged.saveToFile(folders.scoreHistoryBackupFile, error);
 }

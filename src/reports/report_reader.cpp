@@ -61,14 +61,21 @@ void ListReportNames(const TPileupStore &store, const QString &pileup, QStringLi
     }
 }
 
+TReportHeader ParseReportHeader(const QStringList &lines)
+{
+    TReportHeader header;
+    for (const QString &line : lines)
+        readHeaderLine(line, &header);
+    return header;
+}
+
 bool ReadReportHeader(const QString &reportFile, TReportHeader *header, QString *error)
 {
     *header = TReportHeader();
     QStringList lines;
     if (!reportLines(reportFile, &lines, error))
         return false;
-    for (const QString &line : std::as_const(lines))
-        readHeaderLine(line, header);
+    *header = ParseReportHeader(lines);
     return true;
 }
 
@@ -107,6 +114,13 @@ bool ReadReportDetails(const QString &reportFile, TReportDetails *details, QStri
     QStringList lines;
     if (!reportLines(reportFile, &lines, error))
         return false;
+    *details = ParseReportDetails(lines);
+    return true;
+}
+
+TReportDetails ParseReportDetails(const QStringList &lines)
+{
+    TReportDetails details;
     bool inDetails = false;
     for (const QString &line : std::as_const(lines)) {
         if (!inDetails) {
@@ -122,9 +136,9 @@ bool ReadReportDetails(const QString &reportFile, TReportDetails *details, QStri
         if (call.isEmpty())
             continue;
         const QString mark = comma < 0 ? QString() : splitTokens(QStringView(line).mid(comma + 1), u",").value(0);
-        details->entries.append({call, sameName(mark, QStringLiteral("Yes"))});
+        details.entries.append({call, sameName(mark, QStringLiteral("Yes"))});
     }
-    return true;
+    return details;
 }
 
 QString CallsInLogText(int count)

@@ -25,6 +25,9 @@ struct TReportHeader
     QString avgScore;
 };
 
+// The header values found in a report's lines.
+TReportHeader ParseReportHeader(const QStringList &lines);
+
 // Reads the header lines of a report. A report that has vanished gives empty
 // values; one that cannot be read gives false and the reason.
 bool ReadReportHeader(const QString &reportFile, TReportHeader *header, QString *error = nullptr);
@@ -45,6 +48,9 @@ struct TReportDetails
     QStringList callsInLog() const;
     QStringList callsNotInLog() const;
 };
+
+// The call lines of a report's lines (as ReadReportDetails reads them).
+TReportDetails ParseReportDetails(const QStringList &lines);
 
 // Reads the call lines that follow the "Details" line; the column header line
 // and empty lines are skipped, and so is a line without a call before its

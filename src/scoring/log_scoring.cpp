@@ -3,6 +3,7 @@
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "library/pileup_store.h"
 
@@ -13,11 +14,25 @@ bool TValidCalls::load(const QString &validCallsFile, QString *error)
     return m_calls.loadFromFile(validCallsFile, error);
 }
 
+void TValidCalls::setLines(const QStringList &lines)
+{
+    m_calls.clear();
+    m_calls.addLines(lines);
+}
+
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
 {
-    TNameList logged = TNameList::sortedUnique();
-    if (!logged.loadFromFile(logFile, error))
+    TTextFile file;
+    if (!readTextFile(logFile, &file, error))
         return false;
+    *scoreLine = ScoreLogLines(LogNameOf(logFile), file.lines, validCalls);
+    return true;
+}
+
+QString ScoreLogLines(const QString &logName, const QStringList &logLines, const TValidCalls &validCalls)
+{
+    TNameList logged = TNameList::sortedUnique();
+    logged.addLines(logLines);
     QSet<QString> counted;
     qint64 calls = 0;
     qint64 chars = 0;
@@ -32,8 +47,7 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
         ++calls;
         chars += call.size();
     }
-    *scoreLine = LogNameOf(logFile) + u',' + QString::number(calls) + u',' + QString::number(chars);
-    return true;
+    return logName + u',' + QString::number(calls) + u',' + QString::number(chars);
 }
 
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error)

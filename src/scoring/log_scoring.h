@@ -14,6 +14,7 @@ class TValidCalls
 {
 public:
     bool load(const QString &validCallsFile, QString *error = nullptr);
+    void setLines(const QStringList &lines);
     bool contains(const QString &call) const { return m_calls.contains(call); }
     const TNameList &calls() const { return m_calls; }
 
@@ -27,6 +28,8 @@ private:
 // regard to case; a call written twice, in other case or with other blanks
 // around it, counts once, and a blank line is no call.
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error = nullptr);
+// The score line of a log's lines, under its log name.
+QString ScoreLogLines(const QString &logName, const QStringList &logLines, const TValidCalls &validCalls);
 // The same, reading the valid-calls file for this one log.
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
