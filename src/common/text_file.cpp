@@ -5,6 +5,8 @@
 
 #include "file_system.h"
 
+#include <algorithm>
+
 QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
@@ -41,9 +43,16 @@ bool readTextFile(const QString &path, TTextFile *file, QString *error)
     QFile in;
     if (!openForReading(in, path, error))
         return false;
-    // One byte beyond the limit tells a file that is too big, also one that
-    // grows while it is read.
-    const QByteArray bytes = in.read(MaxTextFileBytes + 1);
+    // Read in the size the file says it has (a read allocates what it is
+    // asked for), then on until its end or one byte beyond the limit, which
+    // tells a file that is too big, also one that grows while it is read.
+    QByteArray bytes = in.read(std::min(in.size(), MaxTextFileBytes) + 1);
+    while (bytes.size() <= MaxTextFileBytes && in.error() == QFileDevice::NoError) {
+        const QByteArray more = in.read(std::min<qint64>(64 * 1024, MaxTextFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (in.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());

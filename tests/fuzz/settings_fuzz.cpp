@@ -33,6 +33,13 @@ const QTemporaryDir &dataFolder()
     return folder;
 }
 
+// Text a UTF-8 file can hold: not a lone half of a UTF-16 surrogate pair,
+// which a UTF-16 settings file may carry but no written file can.
+bool writable(const QString &text)
+{
+    return QString::fromUtf8(text.toUtf8()) == text;
+}
+
 bool sameSettings(const TUserSettings &a, const TUserSettings &b)
 {
     return a.activeStyle == b.activeStyle && a.wantsSkipOptions == b.wantsSkipOptions
@@ -58,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(WriteSettings(folders, settings, outcome.activePileup));
     TUserSettings again;
     const TSettingsOutcome outcomeAgain = ReadSettings(folders, again, answers);
-    FUZZ_CHECK(sameSettings(settings, again));
-    FUZZ_CHECK(outcomeAgain.activePileup == outcome.activePileup);
+    if (writable(settings.activeStyle) && writable(outcome.activePileup)) {
+        FUZZ_CHECK(sameSettings(settings, again));
+        FUZZ_CHECK(outcomeAgain.activePileup == outcome.activePileup);
+    }
 
     FUZZ_CHECK(writeFileAtomically(folders.morseRaceRestartFile, parts.at(1)));
     const TMorseRaceSettings race = ReadMorseRaceSettings(folders.morseRaceRestartFile);

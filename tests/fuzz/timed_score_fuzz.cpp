@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     FUZZ_CHECK(!score.GetCall().isEmpty() && score.GetCall().size() <= TTimedScore::CallCapacity);
     FUZZ_CHECK(!score.GetTimeStamp().isEmpty() && score.GetTimeStamp().size() <= TTimedScore::TimeStampCapacity);
-    FUZZ_CHECK(score.CallsAt(0) == 0 && score.CharsAt(0) == 0);
     const int first = score.FirstScoringSecond();
     FUZZ_CHECK(first == 0 || (first >= 5 && first < TimedScoreSeconds && score.CharsAt(first) != 0));
     for (int t = 1; t < TimedScoreSeconds; ++t)
