@@ -52,7 +52,7 @@ public:
         }
     }
 
-    static QString name() { return QStringLiteral("Bench"); }
+    static TPileupName name() { return "Bench"; }
     const TPileupStore &store() const { return m_store; }
 
 private:

@@ -12,6 +12,7 @@
 #include "library/admin_question.h"
 #include "library/pileup_name_check.h"
 #include "library/pileup_store.h"
+#include "review/run_review.h"
 #include "scoring/log_scoring.h"
 #include "scoring/practice_history.h"
 #include "scoring/score_history.h"
@@ -130,7 +131,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     return true;
 }
 
-bool TMainController::BuildPileupBoard(const QString &pileup, TScoreboard *board)
+bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
     return BuildPileupScoreboard(store(), m_state.folders.scoreHistoryFile, pileup, board, m_messages);
 }
@@ -170,6 +171,20 @@ void TMainController::ImportNewPileup(const TPileupImport &import)
     pileupAdded();
 }
 
+QString StartGeneratedPileupQuestion(const QString &pileup)
+{
+    return QStringLiteral("The pileup \"%1\" is ready. Start it now?").arg(pileup);
+}
+
+void TMainController::PileupGenerated(const TGenerationOutcome &outcome)
+{
+    m_view.setStatusText(0, outcome.usingPileupText());
+    m_view.setStatusText(1, outcome.loggingText());
+    pileupAdded();
+    if (m_messages.askYesNoCancel(StartGeneratedPileupQuestion(outcome.name)) == TAnswer::Yes)
+        m_loader.StartPileupChecked(outcome.name);
+}
+
 // A new pileup's folders join the lists, and the available pileups are read
 // again so that "Start an Existing Pileup" offers it at once.
 void TMainController::pileupAdded()
@@ -200,6 +215,27 @@ QString TMainController::ScoresFolderToOffer() const
 {
     return folderExists(m_state.settings.savedScoresFolder) ? m_state.settings.savedScoresFolder
                                                             : m_state.folders.defaultScoresFolder;
+}
+
+QString TMainController::ReportsFolderToOffer() const
+{
+    return folderExists(m_state.settings.savedReportsFolder) ? m_state.settings.savedReportsFolder
+                                                             : m_state.folders.defaultReportsFolder;
+}
+
+std::optional<TPileupName> TMainController::PileupToReview()
+{
+    if (m_state.runInProgress) {
+        m_messages.showInformation(RunReviewTexts::RunInProgress);
+        return std::nullopt;
+    }
+    // The remembered pileup counts too: its runs are on this machine even
+    // before it is started again. A name from the settings file that cannot
+    // be a folder is no pileup.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(m_state.activePileup);
+    if (!pileup)
+        m_messages.showInformation(RunReviewTexts::NoPileup);
+    return pileup;
 }
 
 TPileupStore TMainController::store() const

@@ -2,16 +2,22 @@
 
 #include "app/main_state.h"
 #include "library/pileup_definition.h"
+#include "library/pileup_generation.h"
 #include "library/pileup_import.h"
 #include "library/pileup_store.h"
 #include "scoring/scoreboard.h"
 #include "run/pileup_loader.h"
 #include "run/run_controller.h"
 
+#include <optional>
+
 class IAudioPlayer;
 class IClock;
 class IMainView;
 class IMessageBoxes;
+
+// "The pileup "X" is ready. Start it now?"
+QString StartGeneratedPileupQuestion(const QString &pileup);
 
 inline const QString PaperLogStillRunningText =
     QStringLiteral("This paper log is still being recorded -- enter it once the run is over");
@@ -45,7 +51,7 @@ public:
     // its paper logs marked) or of a named one; false when the logs cannot be
     // scored, the reason shown.
     bool BuildActiveScoreboard(TScoreboard *board);
-    bool BuildPileupBoard(const QString &pileup, TScoreboard *board);
+    bool BuildPileupBoard(const TPileupName &pileup, TScoreboard *board);
     // "Write to CSV": writes the rows and remembers the folder in the settings.
     bool SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);
     // "Define a New Pileup" and "Import a Pileup": the admin question, the
@@ -54,6 +60,10 @@ public:
     TNameList TakenNames() const;
     void DefineNewPileup(const TPileupDefinition &definition);
     void ImportNewPileup(const TPileupImport &import);
+    // "Generate a Practice Pileup": the pileup is in the store and its row in
+    // the score history. The menus offer it, and the user is asked whether
+    // to start it now.
+    void PileupGenerated(const TGenerationOutcome &outcome);
 
     // The report viewer closed: its folder is remembered in the settings.
     void RememberReportsFolder(const QString &folder);
@@ -62,6 +72,14 @@ public:
 
     // Where the save dialog for a scoreboard starts.
     QString ScoresFolderToOffer() const;
+    // Where reviews and charts are saved: the saved-reports folder of the
+    // settings while it exists, else the default one.
+    QString ReportsFolderToOffer() const;
+
+    // "Review a Run" reviews the runs of the active pileup. Nothing, with the
+    // reason shown, while a run is in progress (the review plays on the run's
+    // audio player) or before a pileup was started.
+    std::optional<TPileupName> PileupToReview();
 
     TPileupStore store() const;
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // Menu items whose enabled state the logic sets.
-enum class TMainMenuItem { StartExistingPileup, StartRandomPileup, DefineNewPileup, ShowScoresTable };
+enum class TMainMenuItem { StartExistingPileup, StartRandomPileup, DefineNewPileup, GeneratePileup, ShowScoresTable };
 
 // The three options of the options dialog.
 struct TRunOptions

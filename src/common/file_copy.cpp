@@ -60,3 +60,23 @@ TCopyResult CopyFileBytes(const QString &source, const QString &target, TCopyMod
         written.setFileTime(in.fileTime(QFileDevice::FileModificationTime), QFileDevice::FileModificationTime);
     return TCopyResult::Copied;
 }
+
+bool CopyFolderTree(const QString &source, const QString &target, QString *error)
+{
+    if (!folderExists(source)) {
+        if (error)
+            *error = copyError(source, target, QStringLiteral("The folder does not exist."));
+        return false;
+    }
+    if (!createFolder(target, error))
+        return false;
+    for (const QString &file : listFiles(source)) {
+        if (CopyFileBytes(file, childPath(target, fileNameOf(file)), TCopyMode::Replace, error) == TCopyResult::Failed)
+            return false;
+    }
+    for (const QString &folder : listSubfolders(source)) {
+        if (!CopyFolderTree(folder, childPath(target, fileNameOf(folder)), error))
+            return false;
+    }
+    return true;
+}

@@ -15,3 +15,7 @@ enum class TCopyResult { Copied, Kept, Failed };
 // file, so a failed copy never leaves half a file. The target's name is
 // matched without regard to letter case.
 TCopyResult CopyFileBytes(const QString &source, const QString &target, TCopyMode mode, QString *error = nullptr);
+
+// Copies the folder with its files and sub-folders, at any depth, each file as
+// CopyFileBytes does (Replace). Stops at the first failure, saying which.
+bool CopyFolderTree(const QString &source, const QString &target, QString *error = nullptr);

@@ -41,11 +41,11 @@ QList<TCheckItem> ClearCheckItems()
             {QStringLiteral("Check all but the best score"), TCheckRule::CheckAllButBest}};
 }
 
-bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                    TClearLogs *dialog, IMessageBoxes &messages)
 {
     *dialog = TClearLogs();
-    dialog->caption = QStringLiteral("Clearing logs for the ") + pileup + QStringLiteral(" pileup");
+    dialog->caption = QStringLiteral("Clearing logs for the ") + pileup.text() + QStringLiteral(" pileup");
     dialog->pileup = pileup;
     if (!LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs, messages))
         return false;
@@ -53,7 +53,7 @@ bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, c
     return true;
 }
 
-QStringList RunFiles(const TPileupStore &store, const QString &pileup, const TRankedRun &run)
+QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run)
 {
     const QString name = run.runName();
     QStringList files = {
@@ -80,7 +80,8 @@ bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBo
     bool allRemoved = true;
     for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
         const bool checked = dialog.checks.value(i);
-        if (checked && removeRunFiles(RunFiles(store, dialog.pileup, dialog.runs.at(i)), messages, removed))
+        if (checked && dialog.pileup
+            && removeRunFiles(RunFiles(store, *dialog.pileup, dialog.runs.at(i)), messages, removed))
             continue;
         allRemoved = allRemoved && !checked;
         keptRuns.append(dialog.runs.at(i));

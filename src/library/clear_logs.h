@@ -1,10 +1,13 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class IMessageBoxes;
 class TPileupStore;
@@ -16,7 +19,7 @@ inline const QString NoCheckedLogsText = QStringLiteral("There are no checked lo
 struct TClearLogs
 {
     QString caption; // "Clearing logs for the " + pileup + " pileup"
-    QString pileup;
+    std::optional<TPileupName> pileup;
     QList<TRankedRun> runs;
     QList<bool> checks;
     TCheckRule checkRule = TCheckRule::UncheckAll; // the radio item selected on opening
@@ -31,12 +34,12 @@ QList<TCheckItem> ClearCheckItems();
 // Ranks the runs of the pileup with the on-site scores of its last
 // score-history row (0 and 0 without one); every run starts unchecked. False
 // when the logs cannot be scored (the reason has been shown).
-bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                    TClearLogs *dialog, IMessageBoxes &messages);
 
 // The files of a run on this machine: its log, timed-score file and report,
 // and for a paper run its paper log. They need not exist.
-QStringList RunFiles(const TPileupStore &store, const QString &pileup, const TRankedRun &run);
+QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run);
 
 // Deletes the existing files of every checked run and drops those runs from
 // the dialog; unchecked runs stay as they were. Files that do not exist are

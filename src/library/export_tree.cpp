@@ -1,6 +1,7 @@
 #include "export_tree.h"
 
 #include "common/file_system.h"
+#include "library/answer_key.h"
 #include "library/pileup_store.h"
 
 QString TExportTree::onSite() const
@@ -21,6 +22,11 @@ QString TExportTree::onSiteTimedScores() const
 QString TExportTree::onSiteWavesAndChecks() const
 {
     return childPath(onSite(), StoreNames::WavesAndChecks);
+}
+
+QString TExportTree::onSiteAnswerKey() const
+{
+    return childPath(onSite(), TAnswerKey::FileName);
 }
 
 QString TExportTree::offSite() const

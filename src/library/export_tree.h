@@ -11,7 +11,8 @@ inline const QString OffSite = QStringLiteral("Off-Site");
 
 // The folders of one exported pileup under its root (the chosen folder + the
 // pileup's name), the folder an import asks for:
-//   On-Site/Logs, On-Site/TimedScores, On-Site/WavesAndChecks
+//   On-Site/Logs, On-Site/TimedScores, On-Site/WavesAndChecks, and
+//   On-Site/AnswerKey.csv for a generated pileup (see answer_key.h)
 //   Off-Site/Logs, Off-Site/TimedScores (and Off-Site/PaperLogs in trees
 //   that carry paper logs; the export writes none)
 // Each path is looked up when asked for, without regard to letter case, so a
@@ -27,6 +28,7 @@ public:
     QString onSiteLogs() const;
     QString onSiteTimedScores() const;
     QString onSiteWavesAndChecks() const;
+    QString onSiteAnswerKey() const;
 
     QString offSite() const;
     QString offSiteLogs() const;

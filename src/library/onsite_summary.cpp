@@ -13,7 +13,7 @@ quint32 roundedUpMean(quint64 sum, quint64 count)
     return count == 0 ? 0 : static_cast<quint32>((sum + count - 1) / count);
 }
 
-TOnSiteResults fromTimedScores(const TPileupStore &store, const QString &pileup)
+TOnSiteResults fromTimedScores(const TPileupStore &store, const TPileupName &pileup)
 {
     TOnSiteResults results;
     TTimedScoreList records;
@@ -30,7 +30,7 @@ TOnSiteResults fromTimedScores(const TPileupStore &store, const QString &pileup)
     return results;
 }
 
-TOnSiteResults fromLogs(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
 {
     TOnSiteResults results;
     QStringList logs;
@@ -77,40 +77,40 @@ QString yesNo(bool flag)
 
 } // namespace
 
-TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
 {
     if (store.PileupHasOnSiteTimedScores(pileup))
         return fromTimedScores(store, pileup);
     return fromLogs(store, pileup, messages);
 }
 
-QString OnSiteWinner(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
 {
     return ComputeOnSiteResults(store, pileup, messages).winner;
 }
 
-quint32 OnSiteTopScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
 {
     return ComputeOnSiteResults(store, pileup, messages).topScore;
 }
 
-quint32 OnSiteAverageScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages)
+quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
 {
     return ComputeOnSiteResults(store, pileup, messages).averageScore;
 }
 
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const QString &introSkipText,
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
                               IMessageBoxes *messages)
 {
     return BuildOnSiteSummaryRow(store, pileup, ComputeOnSiteResults(store, pileup, messages), introSkipText);
 }
 
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const TOnSiteResults &results,
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
                               const QString &introSkipText)
 {
     const quint32 difference = results.topScore > results.averageScore ? results.topScore - results.averageScore : 0;
     const QStringList fields = {
-        pileup,
+        pileup.text(),
         results.winner,
         QString::number(results.topScore),
         QString::number(results.averageScore),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/pileup_name.h"
+
 #include <QString>
 
 class IMessageBoxes;
@@ -22,17 +24,17 @@ struct TOnSiteResults
     QString error;
 };
 
-TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const QString &pileup,
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup,
                                     IMessageBoxes *messages = nullptr);
 
-QString OnSiteWinner(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
-quint32 OnSiteTopScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
-quint32 OnSiteAverageScore(const TPileupStore &store, const QString &pileup, IMessageBoxes *messages = nullptr);
+QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
+quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
+quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
 
 // The score-history row of an imported pileup:
 // name,winner,top,average,top-average,TESTDATA,TIMEDSCORES,introSkipText
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const QString &introSkipText,
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
                               IMessageBoxes *messages = nullptr);
 // The same from results computed already (check their `error` first).
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const QString &pileup, const TOnSiteResults &results,
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
                               const QString &introSkipText);

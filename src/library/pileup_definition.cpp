@@ -18,7 +18,18 @@ bool hasMark(const QString &path, const QStringList &marks)
     return std::any_of(marks.cbegin(), marks.cend(), [&upper](const QString &mark) { return upper.contains(mark); });
 }
 
-bool createFolders(const TPileupStore &store, const QString &name, QString *error)
+// Copies the file into the folder under its own name; gives the target.
+QString copyInto(const QString &file, const QString &folder, QString *error)
+{
+    const QString target = childPath(folder, fileNameOf(file));
+    if (CopyFileBytes(file, target, TCopyMode::KeepExisting, error) == TCopyResult::Failed)
+        return {};
+    return target;
+}
+
+} // namespace
+
+bool CreatePileupFolders(const TPileupStore &store, const TPileupName &name, QString *error)
 {
     if (!createFolder(store.wavesAndChecksFolder(name), error))
         return false;
@@ -32,17 +43,6 @@ bool createFolders(const TPileupStore &store, const QString &name, QString *erro
     const QString emailFile = childPath(store.reportsFolder(name), ReportsEmailFile);
     return fileExists(emailFile) || createEmptyFile(emailFile, error);
 }
-
-// Copies the file into the folder under its own name; gives the target.
-QString copyInto(const QString &file, const QString &folder, QString *error)
-{
-    const QString target = childPath(folder, fileNameOf(file));
-    if (CopyFileBytes(file, target, TCopyMode::KeepExisting, error) == TCopyResult::Failed)
-        return {};
-    return target;
-}
-
-} // namespace
 
 QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &takenNames)
 {
@@ -65,13 +65,17 @@ TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHisto
                             IMessageBoxes &messages)
 {
     TDefineOutcome outcome;
-    const QString name = TrimmedPileupName(definition.name);
+    const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(definition.name));
+    if (!name) {
+        messages.showError(PileupNameTexts::NotFolderName);
+        return outcome;
+    }
     QString error;
-    if (!createFolders(store, name, &error)) {
+    if (!CreatePileupFolders(store, *name, &error)) {
         messages.showError(error + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
-    const QString folder = store.wavesAndChecksFolder(name);
+    const QString folder = store.wavesAndChecksFolder(*name);
     const bool audioCopied = !copyInto(definition.audioFile, folder, &error).isEmpty();
     if (audioCopied)
         outcome.copiedValidCallsFile = copyInto(definition.validCallsFile, folder, &error);
@@ -81,7 +85,7 @@ TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHisto
     }
     outcome.filesCopied = true;
     outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile,
-                                               DefinedPileupRow(name, definition.introSkipText), &error);
+                                               DefinedPileupRow(name->text(), definition.introSkipText), &error);
     if (!outcome.registered)
         messages.showError(error);
     return outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/name_list.h"
+#include "library/pileup_name.h"
 
 #include <QString>
 
@@ -31,6 +32,12 @@ struct TPileupDefinition
 // exist and carry the mark the store looks for (".TXT" for the valid calls,
 // ".WAV" or ".MP3" for the audio), or the new pileup could never be run.
 QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &takenNames);
+
+// A new pileup's folders on both sides of the store: the program side with
+// WavesAndChecks, the data side with its four folders, and an empty
+// "ReportsEmailAddr.csv" in its reports folder when there is none. Folders
+// that exist are kept.
+bool CreatePileupFolders(const TPileupStore &store, const TPileupName &name, QString *error);
 
 // What defining did. The main window shows the two status texts once the
 // files are in place, then scans the pileup folders again.

@@ -5,6 +5,7 @@
 #include "common/message_boxes.h"
 #include "common/name_list.h"
 #include "common/text_file.h"
+#include "library/answer_key.h"
 #include "library/export_tree.h"
 #include "library/pileup_store.h"
 
@@ -72,13 +73,23 @@ public:
             CopyFolderBinary(source, target, &m_problems);
     }
 
+    // One file, byte for byte, when it exists.
+    void copyFileIfPresent(const QString &source, const QString &target)
+    {
+        if (!fileExists(source) || !folderExists(folderOf(target)))
+            return;
+        QString error;
+        if (CopyFileBytes(source, target, TCopyMode::Replace, &error) != TCopyResult::Copied)
+            m_problems.append(error);
+    }
+
 private:
     TExportTree m_tree;
     QStringList m_problems;
     QStringList m_failedFolders;
 };
 
-void exportOnSite(const TPileupStore &store, const QString &pileup, TExportRun &run)
+void exportOnSite(const TPileupStore &store, const TPileupName &pileup, TExportRun &run)
 {
     const TExportTree &tree = run.tree();
     run.makeFolder(tree.onSite());
@@ -88,9 +99,10 @@ void exportOnSite(const TPileupStore &store, const QString &pileup, TExportRun &
     run.copyText(store.onSiteLogsFolder(pileup), tree.onSiteLogs());
     run.copyText(store.onSiteTimedScoresFolder(pileup), tree.onSiteTimedScores());
     run.copyBinary(store.wavesAndChecksFolder(pileup), tree.onSiteWavesAndChecks());
+    run.copyFileIfPresent(AnswerKeyFile(store, pileup), tree.onSiteAnswerKey());
 }
 
-void exportOffSite(const TPileupStore &store, const QString &pileup, TExportRun &run)
+void exportOffSite(const TPileupStore &store, const TPileupName &pileup, TExportRun &run)
 {
     const TExportTree &tree = run.tree();
     run.makeFolder(tree.offSite());
@@ -110,14 +122,14 @@ bool HasPileupToExport(const QString &activePileup, const TNameList &pileupNames
     return false;
 }
 
-QString ExportRootFolder(const QString &pileup, const QString &targetFolder)
+QString ExportRootFolder(const TPileupName &pileup, const QString &targetFolder)
 {
-    return joinPath(targetFolder, pileup);
+    return joinPath(targetFolder, pileup.text());
 }
 
-QString ExportQuestion(const QString &pileup, const QString &targetFolder)
+QString ExportQuestion(const TPileupName &pileup, const QString &targetFolder)
 {
-    return QStringLiteral("Exporting ") + pileup + QStringLiteral(" to ")
+    return QStringLiteral("Exporting ") + pileup.text() + QStringLiteral(" to ")
         + QDir::toNativeSeparators(ExportRootFolder(pileup, targetFolder));
 }
 
@@ -136,7 +148,7 @@ bool CopyFolderBinary(const QString &source, const QString &target, QStringList 
         problems);
 }
 
-TExportResult ExportPileup(const TPileupStore &store, const QString &pileup, const QString &targetFolder,
+TExportResult ExportPileup(const TPileupStore &store, const TPileupName &pileup, const QString &targetFolder,
                            IMessageBoxes &messages)
 {
     if (messages.askYesNoCancel(ExportQuestion(pileup, targetFolder)) != TAnswer::Yes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/pileup_name.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +17,10 @@ inline const QString NoCurrentPileupText = QStringLiteral("There is no current p
 bool HasPileupToExport(const QString &activePileup, const TNameList &pileupNames, IMessageBoxes &messages);
 
 // The folder an export of `pileup` into `targetFolder` fills: targetFolder/pileup.
-QString ExportRootFolder(const QString &pileup, const QString &targetFolder);
+QString ExportRootFolder(const TPileupName &pileup, const QString &targetFolder);
 
 // "Exporting N to T/N", the path in the platform's own separators.
-QString ExportQuestion(const QString &pileup, const QString &targetFolder);
+QString ExportQuestion(const TPileupName &pileup, const QString &targetFolder);
 
 // Copies every file of the source folder (no sub-folders, in listing order)
 // to the target folder as text: read by our text reader, written back with
@@ -39,14 +41,15 @@ enum class TExportResult {
 
 // Asks "Exporting N to T/N" and, on Yes, writes the export tree of the pileup
 // under targetFolder/pileup, creating its folders one level at a time:
-// On-Site/Logs and On-Site/TimedScores as text, On-Site/WavesAndChecks byte for
-// byte (from the program side), Off-Site/Logs and Off-Site/TimedScores as text
+// On-Site/Logs and On-Site/TimedScores as text, On-Site/WavesAndChecks and a
+// generated pileup's answer key (On-Site/AnswerKey.csv) byte for byte (from
+// the program side), Off-Site/Logs and Off-Site/TimedScores as text
 // (from this machine's data side). Files of an earlier export are replaced,
 // others kept. A missing source folder leaves its target folder empty. A
 // failure does not stop the export: everything that could not be created or
 // copied is listed in one error box at the end. Nothing is shown when all went
 // well.
-TExportResult ExportPileup(const TPileupStore &store, const QString &pileup, const QString &targetFolder,
+TExportResult ExportPileup(const TPileupStore &store, const TPileupName &pileup, const QString &targetFolder,
                            IMessageBoxes &messages);
 
 // The error box text listing what could not be exported (at most

@@ -2,6 +2,8 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "library/answer_key.h"
+#include "library/export_tree.h"
 #include "library/import_folder.h"
 #include "library/onsite_summary.h"
 #include "library/pileup_name_check.h"
@@ -18,7 +20,7 @@ QString treeFolder(const QString &rootFolder, const QString &side, const QString
     return folder.isEmpty() ? sideFolder : childPath(sideFolder, folder);
 }
 
-bool createFolders(const TPileupStore &store, const QString &name, QString *error)
+bool createFolders(const TPileupStore &store, const TPileupName &name, QString *error)
 {
     for (const QString &folder :
          {store.wavesAndChecksFolder(name), store.onSiteLogsFolder(name), store.onSiteTimedScoresFolder(name),
@@ -30,7 +32,7 @@ bool createFolders(const TPileupStore &store, const QString &name, QString *erro
     return true;
 }
 
-QStringList copyTree(const TPileupStore &store, const QString &name, const QString &root)
+QStringList copyTree(const TPileupStore &store, const TPileupName &name, const QString &root)
 {
     QStringList failures;
     ImportFolder(treeFolder(root, ImportTexts::OnSite, StoreNames::Logs), store.onSiteLogsFolder(name), &failures);
@@ -42,6 +44,12 @@ QStringList copyTree(const TPileupStore &store, const QString &name, const QStri
     ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::PaperLogs), store.paperLogsFolder(name), &failures);
     ImportFolder(treeFolder(root, ImportTexts::OffSite, StoreNames::TimedScores), store.timedScoresFolder(name),
                  &failures);
+    // A generated pileup's answer key; a tree without one imports as ever.
+    const QString answerKey = TExportTree(root).onSiteAnswerKey();
+    QString error;
+    if (fileExists(answerKey)
+        && CopyFileBytes(answerKey, AnswerKeyFile(store, name), TCopyMode::Replace, &error) == TCopyResult::Failed)
+        failures.append(error);
     return failures;
 }
 
@@ -88,30 +96,35 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
                             IMessageBoxes &messages)
 {
     TImportOutcome outcome;
-    const QString name = TrimmedPileupName(import.name);
+    const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(import.name));
+    if (!name) {
+        messages.showError(PileupNameTexts::NotFolderName);
+        return outcome;
+    }
     QString error;
     // The tree's On-Site part is laid out as a pileup's program-side folder,
     // so its results can be worked out before anything is written: an
     // on-site file that cannot be read would change the winner unseen.
-    const QString unreadable = ComputeOnSiteResults(TPileupStore(import.rootFolder, QString()), ImportTexts::OnSite).error;
+    const QString unreadable =
+        ComputeOnSiteResults(TPileupStore(import.rootFolder, QString()), TPileupName("On-Site")).error;
     if (!unreadable.isEmpty()) {
         messages.showError(unreadable + u' ' + ImportTexts::NotImported);
         return outcome;
     }
-    if (!createFolders(store, name, &error)) {
+    if (!createFolders(store, *name, &error)) {
         messages.showError(error + u' ' + ImportTexts::NotImported);
         return outcome;
     }
     outcome.foldersMade = true;
-    outcome.failedCopies = copyTree(store, name, import.rootFolder);
+    outcome.failedCopies = copyTree(store, *name, import.rootFolder);
     if (!outcome.failedCopies.isEmpty())
         messages.showError(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n'));
-    const TOnSiteResults results = ComputeOnSiteResults(store, name, &messages);
+    const TOnSiteResults results = ComputeOnSiteResults(store, *name, &messages);
     if (!results.error.isEmpty()) {
         messages.showError(results.error + u' ' + ImportTexts::NotImported);
         return outcome;
     }
-    outcome.row = BuildOnSiteSummaryRow(store, name, results, import.introSkipText);
+    outcome.row = BuildOnSiteSummaryRow(store, *name, results, import.introSkipText);
     outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
     if (!outcome.registered)
         messages.showError(error);

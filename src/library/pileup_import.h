@@ -68,7 +68,8 @@ struct TImportOutcome
 // Imports the tree: the pileup's folders on both sides of the store, then
 // the six folders of the tree copied in, replacing files of the same name
 // (on-site Logs, TimedScores and WavesAndChecks to the program side; off-site
-// Logs, PaperLogs and TimedScores to the data side), then the row rebuilt
+// Logs, PaperLogs and TimedScores to the data side; a generated pileup's
+// On-Site/AnswerKey.csv to the pileup's program-side folder), then the row rebuilt
 // from the copied on-site files appended to the score history and its
 // backup. Copies that fail are listed in one error box; the row still
 // describes what arrived. A name that already has a score-history row gets a

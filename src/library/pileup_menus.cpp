@@ -1,6 +1,5 @@
 #include "pileup_menus.h"
 
-#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/name_list.h"
 #include "library/pileup_store.h"
@@ -18,9 +17,11 @@ void appendActiveEntry(TMenuModel &menu, const QString &activePileup, bool enabl
 
 // Names that could not be a folder (a row edited by hand, say) never become
 // menu entries: their paths would lead outside the store.
-bool listable(const QString &name, const QString &activePileup)
+std::optional<TPileupName> listable(const QString &name, const QString &activePileup)
 {
-    return isPortableFileName(name) && !sameName(name, activePileup);
+    if (sameName(name, activePileup))
+        return std::nullopt;
+    return TPileupName::fromText(name);
 }
 
 } // namespace
@@ -38,12 +39,15 @@ TMenuModel BuildTimedScoresMenu(const TPileupStore &store, const QString &scoreH
                                 const QString &activePileup)
 {
     TMenuModel menu;
+    const std::optional<TPileupName> active = TPileupName::fromText(activePileup);
     appendActiveEntry(menu, activePileup,
-                      ActivePileupHasTimedScores(scoreHistoryFile, activePileup) && store.PileupHasLogs(activePileup));
+                      active && ActivePileupHasTimedScores(scoreHistoryFile, activePileup)
+                          && store.PileupHasLogs(*active));
     THistoryList rows;
     LoadScoreHistory(scoreHistoryFile, rows);
     for (const THistory *row : rows) {
-        if (listable(row->Event, activePileup) && row->HasTimedScores && store.PileupHasLogs(row->Event))
+        const std::optional<TPileupName> name = listable(row->Event, activePileup);
+        if (name && row->HasTimedScores && store.PileupHasLogs(*name))
             menu.items.append({row->Event, true, false, -1});
     }
     return menu;
@@ -52,13 +56,13 @@ TMenuModel BuildTimedScoresMenu(const TPileupStore &store, const QString &scoreH
 TMenuModel BuildPileupFoldersMenu(const TPileupStore &store, const TNameList &pileupNames,
                                   const QString &activePileup, bool byReports)
 {
-    const auto qualifies = [&store, byReports](const QString &name) {
-        return byReports ? store.PileupHasReports(name) : store.PileupHasLogs(name);
+    const auto qualifies = [&store, byReports](const std::optional<TPileupName> &name) {
+        return name && (byReports ? store.PileupHasReports(*name) : store.PileupHasLogs(*name));
     };
     TMenuModel menu;
-    appendActiveEntry(menu, activePileup, !activePileup.isEmpty() && qualifies(activePileup));
+    appendActiveEntry(menu, activePileup, qualifies(TPileupName::fromText(activePileup)));
     for (const QString &name : pileupNames.lines()) {
-        if (listable(name, activePileup) && qualifies(name))
+        if (qualifies(listable(name, activePileup)))
             menu.items.append({name, true, false, -1});
     }
     return menu;

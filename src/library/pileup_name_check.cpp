@@ -1,8 +1,8 @@
 #include "pileup_name_check.h"
 
-#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_tokens.h"
+#include "library/pileup_name.h"
 #include "library/pileup_store.h"
 
 QString TrimmedPileupName(const QString &typed)
@@ -10,17 +10,24 @@ QString TrimmedPileupName(const QString &typed)
     return trimControls(typed);
 }
 
+QString PileupNameOwnProblem(const QString &name)
+{
+    if (name.isEmpty() || name == PileupNameTexts::Prompt)
+        return PileupNameTexts::NoName;
+    if (!TPileupName::isValid(name))
+        return PileupNameTexts::NotFolderName;
+    return {};
+}
+
 QString PileupNameProblem(const QString &typed, const TNameList &takenNames)
 {
     const QString name = TrimmedPileupName(typed);
-    if (name.isEmpty() || name == PileupNameTexts::Prompt)
-        return PileupNameTexts::NoName;
+    const QString problem = PileupNameOwnProblem(name);
+    if (problem == PileupNameTexts::NoName)
+        return problem;
     if (takenNames.contains(name))
         return PileupNameTexts::Taken;
-    // The score history has no quoting, so a comma would split the name.
-    if (!isPortableFileName(name) || name.contains(u','))
-        return PileupNameTexts::NotFolderName;
-    return {};
+    return problem;
 }
 
 TNameList TakenPileupNames(const TPileupStore &store, const TNameList &pileupNames)

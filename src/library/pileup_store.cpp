@@ -70,52 +70,52 @@ TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFold
 {
 }
 
-QString TPileupStore::programPileupFolder(const QString &name) const
+QString TPileupStore::programPileupFolder(const TPileupName &name) const
 {
-    return childPath(m_programFolder, name);
+    return childPath(m_programFolder, name.text());
 }
 
-QString TPileupStore::wavesAndChecksFolder(const QString &name) const
+QString TPileupStore::wavesAndChecksFolder(const TPileupName &name) const
 {
     return childPath(programPileupFolder(name), StoreNames::WavesAndChecks);
 }
 
-QString TPileupStore::onSiteLogsFolder(const QString &name) const
+QString TPileupStore::onSiteLogsFolder(const TPileupName &name) const
 {
     return childPath(programPileupFolder(name), StoreNames::Logs);
 }
 
-QString TPileupStore::onSiteTimedScoresFolder(const QString &name) const
+QString TPileupStore::onSiteTimedScoresFolder(const TPileupName &name) const
 {
     return childPath(programPileupFolder(name), StoreNames::TimedScores);
 }
 
-QString TPileupStore::dataPileupFolder(const QString &name) const
+QString TPileupStore::dataPileupFolder(const TPileupName &name) const
 {
-    return childPath(m_dataFolder, name);
+    return childPath(m_dataFolder, name.text());
 }
 
-QString TPileupStore::logsFolder(const QString &name) const
+QString TPileupStore::logsFolder(const TPileupName &name) const
 {
     return childPath(dataPileupFolder(name), StoreNames::Logs);
 }
 
-QString TPileupStore::paperLogsFolder(const QString &name) const
+QString TPileupStore::paperLogsFolder(const TPileupName &name) const
 {
     return childPath(dataPileupFolder(name), StoreNames::PaperLogs);
 }
 
-QString TPileupStore::timedScoresFolder(const QString &name) const
+QString TPileupStore::timedScoresFolder(const TPileupName &name) const
 {
     return childPath(dataPileupFolder(name), StoreNames::TimedScores);
 }
 
-QString TPileupStore::reportsFolder(const QString &name) const
+QString TPileupStore::reportsFolder(const TPileupName &name) const
 {
     return childPath(dataPileupFolder(name), StoreNames::Reports);
 }
 
-bool TPileupStore::CreateDataFolders(const QString &name, QString *error) const
+bool TPileupStore::CreateDataFolders(const TPileupName &name, QString *error) const
 {
     const QString folder = dataPileupFolder(name);
     if (folderExists(folder))
@@ -129,18 +129,18 @@ bool TPileupStore::CreateDataFolders(const QString &name, QString *error) const
     return true;
 }
 
-bool TPileupStore::PileupHasLogs(const QString &name) const
+bool TPileupStore::PileupHasLogs(const TPileupName &name) const
 {
     return !listFiles(logsFolder(name)).isEmpty();
 }
 
-bool TPileupStore::PileupHasReports(const QString &name) const
+bool TPileupStore::PileupHasReports(const TPileupName &name) const
 {
     const QStringList files = listFiles(reportsFolder(name));
     return std::any_of(files.cbegin(), files.cend(), [](const QString &path) { return IsReportFileName(path); });
 }
 
-bool TPileupStore::PileupHasTestData(const QString &name, IMessageBoxes *reportTo) const
+bool TPileupStore::PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo) const
 {
     const QString folder = wavesAndChecksFolder(name);
     const QString validCalls = FindValidCallsFile(folder, reportTo);
@@ -148,7 +148,7 @@ bool TPileupStore::PileupHasTestData(const QString &name, IMessageBoxes *reportT
     return !validCalls.isEmpty() && !audio.isEmpty() && fileExists(validCalls) && fileExists(audio);
 }
 
-bool TPileupStore::PileupHasOnSiteTimedScores(const QString &name) const
+bool TPileupStore::PileupHasOnSiteTimedScores(const TPileupName &name) const
 {
     return listFiles(onSiteTimedScoresFolder(name)).size() >= 7;
 }

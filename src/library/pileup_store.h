@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/name_list.h"
+#include "library/pileup_name.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,7 +57,8 @@ inline void RefreshPaperLogNames(const QString &paperLogsFolder, TNameList &pape
 }
 
 // The store of pileups: paths by name and the queries of what a pileup has.
-// Every query looks at the disk when called and keeps nothing.
+// Every query looks at the disk when called and keeps nothing. Paths are
+// built only from checked names, so none leads outside the two folders.
 class TPileupStore
 {
 public:
@@ -66,26 +68,26 @@ public:
     const QString &dataFolder() const { return m_dataFolder; }
 
     // Program side.
-    QString programPileupFolder(const QString &name) const;
-    QString wavesAndChecksFolder(const QString &name) const;
-    QString onSiteLogsFolder(const QString &name) const;
-    QString onSiteTimedScoresFolder(const QString &name) const;
+    QString programPileupFolder(const TPileupName &name) const;
+    QString wavesAndChecksFolder(const TPileupName &name) const;
+    QString onSiteLogsFolder(const TPileupName &name) const;
+    QString onSiteTimedScoresFolder(const TPileupName &name) const;
 
     // Data side.
-    QString dataPileupFolder(const QString &name) const;
-    QString logsFolder(const QString &name) const;
-    QString paperLogsFolder(const QString &name) const;
-    QString timedScoresFolder(const QString &name) const;
-    QString reportsFolder(const QString &name) const;
+    QString dataPileupFolder(const TPileupName &name) const;
+    QString logsFolder(const TPileupName &name) const;
+    QString paperLogsFolder(const TPileupName &name) const;
+    QString timedScoresFolder(const TPileupName &name) const;
+    QString reportsFolder(const TPileupName &name) const;
 
     // Creates the pileup's data folder with its four sub-folders when the data
     // folder does not exist yet; an existing one is left as it is.
-    bool CreateDataFolders(const QString &name, QString *error = nullptr) const;
+    bool CreateDataFolders(const TPileupName &name, QString *error = nullptr) const;
 
-    bool PileupHasLogs(const QString &name) const;
-    bool PileupHasReports(const QString &name) const;
-    bool PileupHasTestData(const QString &name, IMessageBoxes *reportTo = nullptr) const;
-    bool PileupHasOnSiteTimedScores(const QString &name) const;
+    bool PileupHasLogs(const TPileupName &name) const;
+    bool PileupHasReports(const TPileupName &name) const;
+    bool PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo = nullptr) const;
+    bool PileupHasOnSiteTimedScores(const TPileupName &name) const;
 
 private:
     QString m_programFolder;

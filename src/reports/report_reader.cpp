@@ -48,7 +48,7 @@ void readHeaderLine(const QString &line, TReportHeader *header)
 
 } // namespace
 
-void ListReportNames(const TPileupStore &store, const QString &pileup, QStringList *names)
+void ListReportNames(const TPileupStore &store, const TPileupName &pileup, QStringList *names)
 {
     names->clear();
     for (const QString &path : listFiles(store.reportsFolder(pileup))) {
@@ -168,15 +168,15 @@ bool LoadReportView(const QString &reportFile, TReportView *view, QString *error
     return ok;
 }
 
-bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                       TReportViewer *viewer, IMessageBoxes &messages)
 {
     *viewer = TReportViewer();
-    if (!FindOnSiteScores(scoreHistoryFile, pileup).found) {
+    if (!FindOnSiteScores(scoreHistoryFile, pileup.text()).found) {
         messages.showError(NoReportPileupText);
         return false;
     }
-    viewer->caption = QStringLiteral("Viewing reports for pileup: ") + pileup;
+    viewer->caption = QStringLiteral("Viewing reports for pileup: ") + pileup.text();
     viewer->pileup = pileup;
     ListReportNames(store, pileup, &viewer->reportNames);
     return !viewer->reportNames.isEmpty();

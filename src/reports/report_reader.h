@@ -1,8 +1,12 @@
 #pragma once
 
+#include "library/pileup_name.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class IMessageBoxes;
 class TPileupStore;
@@ -11,7 +15,7 @@ class TPileupStore;
 // stored) from the report files ("RP_*.csv", IsReportFileName) of its Reports
 // folder, in listing order. A file whose name does not carry a player and a
 // time stamp is no report.
-void ListReportNames(const TPileupStore &store, const QString &pileup, QStringList *names);
+void ListReportNames(const TPileupStore &store, const TPileupName &pileup, QStringList *names);
 
 // The header values of a report, as written after each key's colon (so the
 // blank that follows the colon is kept).
@@ -82,14 +86,14 @@ bool LoadReportView(const QString &reportFile, TReportView *view, QString *error
 struct TReportViewer
 {
     QString caption; // "Viewing reports for pileup: " + pileup
-    QString pileup;
+    std::optional<TPileupName> pileup;
     QStringList reportNames;
 };
 
 // A pileup without a score-history row is refused with its error box; a
 // pileup without reports gives false without a message (the viewer just does
 // not open).
-bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                       TReportViewer *viewer, IMessageBoxes &messages);
 
 // The name offered for a saved copy: pileup + "-" + the report's file name.

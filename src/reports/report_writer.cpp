@@ -7,7 +7,7 @@
 #include "reports/pileup_call.h"
 #include "scoring/score_history.h"
 
-QString ReportFilePath(const TPileupStore &store, const QString &pileup, const QString &runName)
+QString ReportFilePath(const TPileupStore &store, const TPileupName &pileup, const QString &runName)
 {
     return childPath(store.reportsFolder(pileup), QStringLiteral("RP_") + runName + QStringLiteral(".csv"));
 }
@@ -19,11 +19,11 @@ QList<TCheckItem> ReportCheckItems()
             {QStringLiteral("Check only the best score"), TCheckRule::CheckOnlyBest}};
 }
 
-bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                           TReportCandidates *candidates, IMessageBoxes &messages)
 {
     *candidates = TReportCandidates();
-    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup);
+    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
     if (!onSite.found) {
         messages.showError(NoReportPileupText);
         return false;
@@ -31,7 +31,7 @@ bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistory
     TPlayerScoreList scores;
     if (!RankPileupScores(store, pileup, scores, messages))
         return false;
-    candidates->caption = QStringLiteral("Preparing reports for the ") + pileup + QStringLiteral(" pileup");
+    candidates->caption = QStringLiteral("Preparing reports for the ") + pileup.text() + QStringLiteral(" pileup");
     candidates->pileup = pileup;
     candidates->topOnSiteScore = onSite.top;
     candidates->averageOnSiteScore = onSite.average;
@@ -79,7 +79,7 @@ QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringL
     return lines;
 }
 
-bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<TRankedRun> &ticked,
+bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
                   IMessageBoxes &messages, QStringList *written)
 {
     if (written)
@@ -100,7 +100,7 @@ bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<
         const QString reportPath = ReportFilePath(store, pileup, run.runName());
         QStringList details;
         if (!BuildReportDetails(logPath, validCallsFile, &details, &error)
-            || !writeTextFile(reportPath, BuildReportHeader(run, pileup) + details, TextEncoding::Utf8, &error)) {
+            || !writeTextFile(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8, &error)) {
             messages.showError(error);
             return false;
         }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class IMessageBoxes;
 class TPileupStore;
@@ -12,13 +15,13 @@ class TPileupStore;
 inline const QString NoReportPileupText = QStringLiteral("No pileup found to report on - Please select one");
 
 // A run's report: "RP_" + run name + ".csv" in the pileup's Reports folder.
-QString ReportFilePath(const TPileupStore &store, const QString &pileup, const QString &runName);
+QString ReportFilePath(const TPileupStore &store, const TPileupName &pileup, const QString &runName);
 
 // What the preparing window lists for one pileup.
 struct TReportCandidates
 {
     QString caption; // "Preparing reports for the " + pileup + " pileup"
-    QString pileup;
+    std::optional<TPileupName> pileup;
     quint32 topOnSiteScore = 0;
     quint32 averageOnSiteScore = 0;
     QList<TRankedRun> runs;                     // ranked, best first
@@ -32,7 +35,7 @@ QList<TCheckItem> ReportCheckItems();
 // scores of the pileup's last score-history row. A pileup without a row (or
 // no score history at all) is refused with its error box; logs that cannot
 // be scored show the reason.
-bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                           TReportCandidates *candidates, IMessageBoxes &messages);
 
 // The ten header lines of a run's report.
@@ -49,5 +52,5 @@ QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringL
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the
 // first failure with the reason shown; the reports written before it stay.
-bool WriteReports(const TPileupStore &store, const QString &pileup, const QList<TRankedRun> &ticked,
+bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
                   IMessageBoxes &messages, QStringList *written = nullptr);

@@ -32,11 +32,11 @@ int BarWidth(quint32 chars, float pixelsPerChar)
 
 TMorseRace::TMorseRace(IAudioPlayer *player, IMessageBoxes *messages) : m_player(player), m_messages(messages) {}
 
-bool TMorseRace::open(const TPileupStore &store, const QString &pileup, const QString &restartFile, QString *error)
+bool TMorseRace::open(const TPileupStore &store, const TPileupName &pileup, const QString &restartFile, QString *error)
 {
     // The lanes point into the lists about to be replaced.
     reset();
-    m_pileupName = pileup;
+    m_pileupName = pileup.text();
     m_restartFileName = restartFile;
     m_audioFileName = FindAudioFile(store.wavesAndChecksFolder(pileup));
     const QString onSite = store.onSiteTimedScoresFolder(pileup);
@@ -291,6 +291,11 @@ TRaceFrame TMorseRace::frameAt(int t) const
     frame.markerLeft = BarWidth(lo, m_pixelsPerChar);
     frame.markerWidth = BarWidth(hi - lo, m_pixelsPerChar);
     return frame;
+}
+
+QString RaceClockText(int second)
+{
+    return QStringLiteral("Second %1 (%2:%3)").arg(second).arg(second / 60).arg(second % 60, 2, 10, QChar(u'0'));
 }
 
 TRaceFrame TMorseRace::resetFrame() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "review/playback_options.h"
 #include "review/race_averages.h"
 #include "review/timed_score.h"
@@ -84,6 +85,9 @@ struct TRaceFrame
     int markerWidth = RaceLayout::ResetBarWidth;
 };
 
+// The race clock: "Second 135 (2:15)", the pileup second a frame shows.
+QString RaceClockText(int second);
+
 // Which controls the window enables.
 struct TRaceControls
 {
@@ -114,7 +118,7 @@ public:
     // Loads the on-site records twice (by calls then chars, by call), the
     // off-site records by calls then chars, and finds the audio file. False
     // with an error text when a timed-score file cannot be read.
-    bool open(const TPileupStore &store, const QString &pileup, const QString &restartFile,
+    bool open(const TPileupStore &store, const TPileupName &pileup, const QString &restartFile,
               QString *error = nullptr);
 
     // Each time the window becomes active: reads the settings file, names the

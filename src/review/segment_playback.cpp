@@ -2,6 +2,7 @@
 
 #include "common/audio_player.h"
 #include "common/message_boxes.h"
+#include "review/clip_playback.h"
 #include "review/segment_data.h"
 #include "review/segment_table.h"
 
@@ -37,6 +38,7 @@ bool TSegmentPlayback::chooseColumn(int column, int offset)
     if (!span)
         return false;
     m_selectedColumn = column;
+    m_cursorColumn = column;
     const bool firstSegment = column == SegmentTableFirstSegmentColumn;
     if (offset == 0 || firstSegment) {
         m_leadInColumn = -1;
@@ -61,6 +63,7 @@ void TSegmentPlayback::play(const TSegmentSpan &span)
             m_messages->showError(m_audioFile.isEmpty() ? SegmentReviewTexts::NoAudio : error);
         return;
     }
+    m_span = span;
     m_player->rewind();
     m_player->setStartMs(static_cast<qint64>(span.startSecond) * 1000);
     m_player->setEndMs(static_cast<qint64>(span.endSecond) * 1000);
@@ -90,19 +93,13 @@ bool TSegmentPlayback::tick(int offset)
 
 bool TSegmentPlayback::reachedEnd() const
 {
-    if (!m_player)
-        return true;
-    qint64 end = m_player->endMs();
-    // Audio shorter than the segment stops by itself at its length.
-    const qint64 length = m_player->lengthMs();
-    if (end <= 0 || (length > 0 && length < end))
-        end = length;
-    return m_player->positionMs() >= end;
+    return !m_player || PlayedToEnd(*m_player);
 }
 
 void TSegmentPlayback::clearChoice()
 {
     m_selectedColumn = 0;
+    m_cursorColumn = -1;
     m_leadInColumn = -1;
     m_leadInColour = TColumnColour::White;
     m_leadInTicks = 0;
@@ -117,6 +114,37 @@ void TSegmentPlayback::close()
         m_player->rewind();
     }
     m_segmentPlaying = false;
+}
+
+void TSegmentPlayback::stop()
+{
+    close();
+    m_leadInColour = TColumnColour::White;
+    m_leadInRepainted = true;
+}
+
+QString TSegmentPlayback::positionText() const
+{
+    if (!m_timerEnabled || !m_player)
+        return {};
+    return PlayingPositionText(m_player->positionMs(), static_cast<qint64>(m_span.startSecond) * 1000,
+                               static_cast<qint64>(m_span.endSecond) * 1000);
+}
+
+void TSegmentPlayback::moveCursorTo(int column)
+{
+    m_cursorColumn = std::clamp(column, SegmentTableFirstSegmentColumn, SegmentTableAvgColumn - 1);
+}
+
+void TSegmentPlayback::moveCursor(int steps)
+{
+    if (m_cursorColumn < 0) {
+        // The first key lands on the chosen segment, or the first one.
+        moveCursorTo(m_selectedColumn >= SegmentTableFirstSegmentColumn ? m_selectedColumn
+                                                                        : SegmentTableFirstSegmentColumn);
+        return;
+    }
+    moveCursorTo(m_cursorColumn + steps);
 }
 
 TColumnColour TSegmentPlayback::columnColour(int column) const

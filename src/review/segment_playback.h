@@ -18,6 +18,7 @@ inline const QString OffsetLabel =
 inline const QString Note = QStringLiteral("*This is the difference between the minimum new characters of the top "
                                            "five and the new characters of the best offsite player");
 inline const QString NoAudio = QStringLiteral("The audio file of this pileup is missing -- the segment cannot be played");
+inline const QString Stop = QStringLiteral("Stop");
 } // namespace SegmentReviewTexts
 
 // The seconds of audio played for a chosen segment.
@@ -70,6 +71,19 @@ public:
 
     // The window closes: the timer stops, and audio this window started stops.
     void close();
+    // The Stop control: as closing, but the table keeps its colours, save the
+    // lead-in's, which has nothing left to lead in to.
+    void stop();
+
+    // "Playing second 63 of 55 to 80" while a segment plays; empty otherwise.
+    QString positionText() const;
+
+    // The keyboard's segment: the arrow keys move it over the segment columns
+    // and Enter chooses it. -1 before any key or click; the first move lands
+    // on the chosen segment (or the first one), and a choice moves it there.
+    int cursorColumn() const { return m_cursorColumn; }
+    void moveCursor(int steps);
+    void moveCursorTo(int column);
 
     TColumnColour columnColour(int column) const;
 
@@ -88,7 +102,9 @@ private:
     IAudioPlayer *m_player;
     IMessageBoxes *m_messages;
     QString m_audioFile;
+    TSegmentSpan m_span;
     int m_selectedColumn = 0;
+    int m_cursorColumn = -1;
     int m_leadInColumn = -1;
     TColumnColour m_leadInColour = TColumnColour::White;
     int m_leadInTicks = 0;

@@ -4,9 +4,9 @@
 
 TSegmentReview::TSegmentReview(IAudioPlayer *player, IMessageBoxes *messages) : m_playback(player, messages) {}
 
-bool TSegmentReview::open(const TPileupStore &store, const QString &pileup, QString *error)
+bool TSegmentReview::open(const TPileupStore &store, const TPileupName &pileup, QString *error)
 {
-    m_pileupName = pileup;
+    m_pileupName = pileup.text();
     m_playback.setAudioFile(FindAudioFile(store.wavesAndChecksFolder(pileup)));
     m_table.clear();
     m_playback.clearChoice();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "review/segment_playback.h"
 #include "review/segment_table.h"
 #include "review/timed_score.h"
@@ -24,7 +25,7 @@ public:
     // the reason when a file cannot be read or the table cannot be built
     // (fewer than five on-site players, no off-site run, nothing copied); the
     // caller shows the reason instead of the window.
-    bool open(const TPileupStore &store, const QString &pileup, QString *error = nullptr);
+    bool open(const TPileupStore &store, const TPileupName &pileup, QString *error = nullptr);
 
     const QString &pileupName() const { return m_pileupName; }
     QString windowCaption() const { return SegmentReviewTexts::WindowCaptionPrefix + m_pileupName; }

@@ -4,7 +4,6 @@
 #include "app/main_state.h"
 #include "app/main_view.h"
 #include "common/clock.h"
-#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "library/pileup_store.h"
@@ -72,7 +71,8 @@ bool TPileupLoader::StartPileupChecked(const QString &name)
         return false;
     m_state.isRandomPileup = false;
     const TPileupStore store(m_state.folders.programFolder, m_state.folders.dataFolder);
-    if (!isPortableFileName(name) || !folderExists(store.wavesAndChecksFolder(name))) {
+    const std::optional<TPileupName> checked = TPileupName::fromText(name);
+    if (!checked || !folderExists(store.wavesAndChecksFolder(*checked))) {
         m_messages.showError(QStringLiteral("Critical audio and check files not found for ") + name);
         return false;
     }
@@ -82,22 +82,23 @@ bool TPileupLoader::StartPileupChecked(const QString &name)
 bool TPileupLoader::LoadPileup(const QString &name, bool rebuildMenus)
 {
     // A name that cannot be a folder would lead outside the data folder.
-    if (!isPortableFileName(name)) {
+    const std::optional<TPileupName> pileup = TPileupName::fromText(name);
+    if (!pileup) {
         m_messages.showError(PileupNotAvailableText);
         return false;
     }
     const TPileupStore store(m_state.folders.programFolder, m_state.folders.dataFolder);
     QString error;
-    if (!store.CreateDataFolders(name, &error)) {
+    if (!store.CreateDataFolders(*pileup, &error)) {
         m_messages.showError(error);
         return false;
     }
-    m_state.logsFolder = store.logsFolder(name);
-    m_state.paperLogsFolder = store.paperLogsFolder(name);
-    m_state.timedScoresFolder = store.timedScoresFolder(name);
-    m_state.reportsFolder = store.reportsFolder(name);
+    m_state.logsFolder = store.logsFolder(*pileup);
+    m_state.paperLogsFolder = store.paperLogsFolder(*pileup);
+    m_state.timedScoresFolder = store.timedScoresFolder(*pileup);
+    m_state.reportsFolder = store.reportsFolder(*pileup);
 
-    const QString wavesAndChecks = store.wavesAndChecksFolder(name);
+    const QString wavesAndChecks = store.wavesAndChecksFolder(*pileup);
     m_state.audioFile = FindAudioFile(wavesAndChecks);
     // A pileup without valid calls still loads, but it keeps no other
     // pileup's file: its runs are refused until the file is there.

@@ -76,6 +76,7 @@ void TRunController::setStartMenus(bool enabled)
 {
     m_view.setMenuItemEnabled(TMainMenuItem::StartExistingPileup, enabled);
     m_view.setMenuItemEnabled(TMainMenuItem::DefineNewPileup, enabled);
+    m_view.setMenuItemEnabled(TMainMenuItem::GeneratePileup, enabled);
     m_view.setMenuItemEnabled(TMainMenuItem::StartRandomPileup, enabled);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "library/pileup_name.h"
 #include "scoring/practice_history.h"
 
 namespace {
@@ -105,6 +106,11 @@ bool LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history, IM
 
 bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages)
 {
+    // A row edited by hand may name a path; it stays listed but never starts.
+    if (!TPileupName::isValid(row.Event)) {
+        messages.showInformation(QStringLiteral("Selected pileup ") + row.Event + HistoryNameNotUsableText);
+        return false;
+    }
     if (!row.HasTestData) {
         messages.showInformation(QStringLiteral("Selected pileup ") + row.Event
                                  + QStringLiteral(" has insufficient data to run - Please select another"));

@@ -32,8 +32,12 @@ QList<QStringList> HistoryRows(const THistoryList &history);
 // way the window does not open.
 bool LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history, IMessageBoxes &messages);
 
-// F1 on a row: a pileup without test data is refused with an information box;
-// otherwise the user is asked whether to start it. True when it is to be started.
+inline const QString HistoryNameNotUsableText =
+    QStringLiteral(" cannot be run: its name cannot be a folder name - Please select another");
+
+// F1 on a row: a pileup whose name the store cannot use (`TPileupName`), or
+// without test data, is refused with an information box; otherwise the user
+// is asked whether to start it. True when it is to be started.
 bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages);
 
 // The lookup page of the first row whose winner is `winner` (letter case

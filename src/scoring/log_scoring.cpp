@@ -14,10 +14,31 @@ bool TValidCalls::load(const QString &validCallsFile, QString *error)
     return m_calls.loadFromFile(validCallsFile, error);
 }
 
-void TValidCalls::setLines(const QStringList &lines)
+qint64 TLogTally::chars() const
 {
-    m_calls.clear();
-    m_calls.addLines(lines);
+    qint64 total = 0;
+    for (const QString &call : copied)
+        total += call.size();
+    return total;
+}
+
+TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls)
+{
+    TNameList logged = TNameList::sortedUnique();
+    logged.addLines(logLines);
+    TLogTally tally;
+    QSet<QString> seen;
+    for (const QString &line : logged.lines()) {
+        const QString call = trimControls(line);
+        if (call.isEmpty())
+            continue;
+        const QString key = call.toCaseFolded();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        (validCalls.contains(call) ? tally.copied : tally.notValid).append(call);
+    }
+    return tally;
 }
 
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
@@ -25,29 +46,9 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
     TTextFile file;
     if (!readTextFile(logFile, &file, error))
         return false;
-    *scoreLine = ScoreLogLines(LogNameOf(logFile), file.lines, validCalls);
+    const TLogTally tally = TallyLog(file.lines, validCalls);
+    *scoreLine = LogNameOf(logFile) + u',' + QString::number(tally.copied.size()) + u',' + QString::number(tally.chars());
     return true;
-}
-
-QString ScoreLogLines(const QString &logName, const QStringList &logLines, const TValidCalls &validCalls)
-{
-    TNameList logged = TNameList::sortedUnique();
-    logged.addLines(logLines);
-    QSet<QString> counted;
-    qint64 calls = 0;
-    qint64 chars = 0;
-    for (const QString &line : logged.lines()) {
-        const QString call = trimControls(line);
-        if (call.isEmpty() || !validCalls.contains(call))
-            continue;
-        const QString key = call.toCaseFolded();
-        if (counted.contains(key))
-            continue;
-        counted.insert(key);
-        ++calls;
-        chars += call.size();
-    }
-    return logName + u',' + QString::number(calls) + u',' + QString::number(chars);
 }
 
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error)
@@ -82,7 +83,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     return true;
 }
 
-bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages, QString *error)
 {
     scoreLines->clear();
@@ -100,7 +101,7 @@ bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringLi
     return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
 }
 
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                              IMessageBoxes &messages)
 {
     QString error;
@@ -112,7 +113,7 @@ bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, Q
     return false;
 }
 
-void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames)
+void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)
 {
     paperLogNames->clear();
     QStringList names;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QString>
@@ -14,7 +15,8 @@ class TValidCalls
 {
 public:
     bool load(const QString &validCallsFile, QString *error = nullptr);
-    void setLines(const QStringList &lines);
+    // The lines of a valid-calls file already read.
+    void addLines(const QStringList &lines) { m_calls.addLines(lines); }
     bool contains(const QString &call) const { return m_calls.contains(call); }
     const TNameList &calls() const { return m_calls; }
 
@@ -22,14 +24,28 @@ private:
     TNameList m_calls = TNameList::sortedUnique();
 };
 
+// What scoring makes of one log's lines: the calls it counts (trimmed, each
+// once whatever its letter case or the blanks around it, in the scorer's
+// order) and the other logged calls, those not in the pileup (trimmed, each
+// once, in the same order). A blank line is neither. A log's score is the
+// number of `copied` and the characters in them, so anything that shows the
+// calls of a run agrees with its score.
+struct TLogTally
+{
+    QStringList copied;
+    QStringList notValid;
+
+    qint64 chars() const;
+};
+
+TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls);
+
 // The score line of one log: its log name (upper-cased file name without
 // extension), "," the number of distinct logged calls found among the valid
 // calls, "," the characters in them. Calls are trimmed and compared without
 // regard to case; a call written twice, in other case or with other blanks
 // around it, counts once, and a blank line is no call.
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error = nullptr);
-// The score line of a log's lines, under its log name.
-QString ScoreLogLines(const QString &logName, const QStringList &logLines, const TValidCalls &validCalls);
 // The same, reading the valid-calls file for this one log.
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
@@ -43,16 +59,16 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
 // shown through `messages` (when given) and the result is false. A log whose
 // name is not valid UTF-8 cannot be read; it is left out and, with
 // `messages`, named in an error box.
-bool ScorePileupLogs(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages = nullptr, QString *error = nullptr);
 
 // ScorePileupLogs with every failure shown: the chooser's own message when
 // the pileup has no valid-calls file, the reason when a file cannot be read.
-bool ScorePileupLogsOrReport(const TPileupStore &store, const QString &pileup, QStringList *scoreLines,
+bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                              IMessageBoxes &messages);
 
 // Log names of the pileup's paper logs, in listing order.
-void ListPaperLogNames(const TPileupStore &store, const QString &pileup, TNameList *paperLogNames);
+void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames);
 
 // Fills `scores` (cleared first) with one record per score line, marks the
 // paper logs and sorts them into ranking order. A rank is position + 1.

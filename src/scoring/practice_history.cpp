@@ -97,8 +97,13 @@ bool ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list,
 {
     const double now = nowDay(clock);
     for (TPracticeHistory *record : list) {
+        // The list holds only names the store can use (ListPracticePileups);
+        // a record of any other name keeps its empty figures.
+        const std::optional<TPileupName> pileup = TPileupName::fromText(record->Event);
+        if (!pileup)
+            continue;
         QStringList lines;
-        if (!ScorePileupLogsOrReport(store, record->Event, &lines, messages))
+        if (!ScorePileupLogsOrReport(store, *pileup, &lines, messages))
             return false;
         computeOne(*record, lines, now);
     }

@@ -5,7 +5,7 @@
 #include "scoring/log_scoring.h"
 #include "scoring/score_history.h"
 
-bool RankPileupScores(const TPileupStore &store, const QString &pileup, TPlayerScoreList &scores,
+bool RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores,
                       IMessageBoxes &messages)
 {
     scores.clear();
@@ -51,11 +51,11 @@ QList<TRankedRun> BuildRankedRuns(const TPlayerScoreList &scores, quint32 topOnS
     return runs;
 }
 
-bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                     QList<TRankedRun> *runs, IMessageBoxes &messages)
 {
     runs->clear();
-    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup);
+    const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
     TPlayerScoreList scores;
     if (!RankPileupScores(store, pileup, scores, messages))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ class TPileupStore;
 // Logs folder has no scores. When the logs cannot be scored (no valid-calls
 // file, a file that cannot be read) the reason has been shown and the result
 // is false.
-bool RankPileupScores(const TPileupStore &store, const QString &pileup, TPlayerScoreList &scores,
+bool RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores,
                       IMessageBoxes &messages);
 
 // One run of a pileup as the tables with check boxes list it (preparing
@@ -44,7 +45,7 @@ QList<TRankedRun> BuildRankedRuns(const TPlayerScoreList &scores, quint32 topOnS
 
 // The ranked runs of a named pileup with the on-site scores of the pileup's
 // last score-history row (0 and 0 when it has none).
-bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                     QList<TRankedRun> *runs, IMessageBoxes &messages);
 
 // The first run whose run name equals `runName`, letter case ignored; -1 when none does.

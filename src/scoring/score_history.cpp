@@ -3,6 +3,7 @@
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
+#include "library/pileup_name.h"
 
 #include <QUrl>
 
@@ -86,7 +87,9 @@ void ListAvailablePileups(const QString &scoreHistoryFile, TNameList &availableP
     QStringList pileups;
     for (const QString &line : historyLines(scoreHistoryFile)) {
         const THistory row(line);
-        if (row.HasTestData)
+        // A row whose name cannot be a folder (edited by hand, say) stays in
+        // the file but is never offered: its paths would lead outside the store.
+        if (row.HasTestData && TPileupName::isValid(row.Event))
             pileups.append(row.Event);
     }
     availablePileups.addLines(pileups);

@@ -45,7 +45,7 @@ QString callLookupAddress();
 bool LoadScoreHistory(const QString &scoreHistoryFile, THistoryList &history, QString *error = nullptr);
 
 // Rebuilds `availablePileups` (sorted, duplicates ignored) from the Event of
-// every row that has test data.
+// every row that has test data and a name the store can use (`TPileupName`).
 void ListAvailablePileups(const QString &scoreHistoryFile, TNameList &availablePileups);
 
 // The "Timed Scores" flag of the first row whose Event is the pileup (letter

@@ -25,18 +25,18 @@ QList<TScoreboardRow> ScoreboardRows(const TPlayerScoreList &scores)
     return rows;
 }
 
-bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                            TScoreboard *board, IMessageBoxes &messages)
 {
     *board = TScoreboard();
-    board->caption = QStringLiteral("Scores for ") + pileup;
+    board->caption = QStringLiteral("Scores for ") + pileup.text();
     board->logsFolder = store.logsFolder(pileup);
     board->paperLogsFolder = store.paperLogsFolder(pileup);
     TPlayerScoreList scores;
     if (!RankPileupScores(store, pileup, scores, messages))
         return false;
     board->rows = ScoreboardRows(scores);
-    board->winnerSummary = FindWinnerSummary(scoreHistoryFile, pileup);
+    board->winnerSummary = FindWinnerSummary(scoreHistoryFile, pileup.text());
     return true;
 }
 

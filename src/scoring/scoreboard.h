@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QList>
@@ -13,6 +14,12 @@ class TPileupStore;
 
 inline const QString NoScoreboardDataText = QStringLiteral("No data on scoreboard. Show scoreboard first");
 inline const QString RevisionsNeedReopenText = QStringLiteral("To see effect of revisions reopen scoreboard");
+
+namespace ScoreboardTexts {
+inline const QString ReviewThisRun = QStringLiteral("Review This Run");
+inline const QString ReviewThisRunHint =
+    QStringLiteral("See the calls you missed and the characters you mistook in the run just ended");
+} // namespace ScoreboardTexts
 
 // One row of the scoreboard, as texts: the window only shows them.
 struct TScoreboardRow
@@ -49,7 +56,7 @@ struct TScoreboard
 // The board of a named pileup: every log of it on this machine, ranked, with
 // the pileup's on-site winner sentence. False when the logs cannot be scored
 // (the reason has been shown).
-bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                            TScoreboard *board, IMessageBoxes &messages);
 
 // The row of the run just finished is coloured: its player, "_" and time stamp

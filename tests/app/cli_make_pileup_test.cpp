@@ -1,5 +1,6 @@
 #include "cli_capture.h"
 #include "common/file_system.h"
+#include "library/answer_key.h"
 #include "support/temp_tree.h"
 
 #include <QDirIterator>
@@ -26,7 +27,7 @@ CliResult runCliIn(const TempTree &tree, QStringList args)
     return {result.code, result.out, result.err};
 }
 
-const QStringList SmallPileup = {"--seed", "3", "--length", "60", "--intro", "12", "--wpm", "25-30",
+const QStringList SmallPileup = {"--seed", "3", "--length", "90", "--intro", "12", "--wpm", "25-30",
                                  "--group", "2-3", "--noise", "1", "--players", "8"};
 
 TEST(CliMakePileup, WritesAPileupAndItsScoreHistoryRow)
@@ -108,6 +109,63 @@ TEST(CliMakePileup, AReplacedPileupIsTheWholeOldOneOrTheWholeNewOne)
               QStringList({"Alpha", "ScoreHistory.csv"}));
 }
 
+TEST(CliMakePileup, APresetAndTheOptionsOverItMakeThePileup)
+{
+    TempTree tree;
+    const CliResult r = runCliIn(tree, {"make-pileup", "Sprint", "--preset", "Contest", "--seed", "9", "--length", "90",
+                                        "--intro", "10", "--players", "7", "--filter", "800", "--nearby", "0"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("at 28-38 WPM")) << r.out.toStdString(); // the preset's speeds
+    TAnswerKey key;
+    QString error;
+    ASSERT_TRUE(LoadAnswerKey(tree.path("program/Sprint/AnswerKey.csv"), &key, &error)) << error.toStdString();
+    EXPECT_EQ(key.callers(), tree.readLines("program/Sprint/WavesAndChecks/Sprint.txt"));
+    for (const TAnswerKeyLine &line : key.lines()) {
+        EXPECT_GE(line.wpm, 28);
+        EXPECT_LE(line.wpm, 38);
+    }
+    EXPECT_EQ(listFiles(tree.path("program/Sprint/Logs")).size(), 7);
+    // The same command gives the same bytes.
+    const CliCapture again = captureCli({"--program-folder", tree.path("again"), "--data-folder", tree.path("data"),
+                                         "make-pileup", "Sprint", "--preset", "contest", "--seed", "9", "--length", "90",
+                                         "--intro", "10", "--players", "7", "--filter", "800", "--nearby", "0"});
+    ASSERT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_EQ(tree.readBytes("again/Sprint/WavesAndChecks/Sprint.wav"), tree.readBytes("program/Sprint/WavesAndChecks/Sprint.wav"));
+    EXPECT_EQ(tree.readBytes("again/Sprint/AnswerKey.csv"), tree.readBytes("program/Sprint/AnswerKey.csv"));
+}
+
+TEST(CliMakePileup, CallsComeFromAClubList)
+{
+    TempTree tree;
+    const QStringList club = {"K1ABC", "DL2XY", "G4ZZZ", "JA1QRP", "OK1RR", "W1AW", "F5AB", "VK2DX", "OH2BH", "N6TR"};
+    const QString list = tree.writeLines("club.txt", club);
+    const CliResult r = runCliIn(tree, QStringList{"make-pileup", "Club", "--calls-from", list} + SmallPileup);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList valid = tree.readLines("program/Club/WavesAndChecks/Club.txt");
+    EXPECT_FALSE(valid.isEmpty());
+    for (const QString &call : valid)
+        EXPECT_TRUE(club.contains(call)) << call.toStdString();
+
+    tree.writeLines("bad.txt", {"K1ABC", "K1,AB"});
+    const CliResult bad = runCliIn(tree, {"make-pileup", "Bad", "--calls-from", tree.path("bad.txt")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.contains("line 2")) << bad.err.toStdString();
+    const CliResult missing = runCliIn(tree, {"make-pileup", "Missing", "--calls-from", tree.path("none.txt")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_FALSE(missing.err.isEmpty());
+    EXPECT_FALSE(tree.exists("program/Bad"));
+    EXPECT_FALSE(tree.exists("program/Missing"));
+}
+
+TEST(CliMakePileup, HelpDocumentsThePresetsAndTheAnswerKey)
+{
+    const CliCapture help = captureCli({"make-pileup", "--help"});
+    EXPECT_EQ(help.code, 0);
+    for (const char *text : {"--preset", "gentle:", "club-night:", "contest:", "zero-beat:", "--calls-from", "--filter",
+                             "--nearby", "AnswerKey.csv", "Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(text))) << text;
+}
+
 TEST(CliMakePileup, CallsThatDoNotFitFailWithOne)
 {
     TempTree tree;
@@ -129,6 +187,12 @@ TEST(CliMakePileup, UsageErrorsExitWithTwo)
         {"make-pileup", "A", "--seed", "-1"},
         {"make-pileup", "A", "--noise", "12"},
         {"make-pileup", "A", "--speed", "3"},
+        {"make-pileup", "A", "--preset", "hard"},
+        {"make-pileup", "A", "--preset"},
+        {"make-pileup", "A", "--filter", "wide"},
+        {"make-pileup", "A", "--filter", "250", "--spread", "200"},
+        {"make-pileup", "A", "--fading", "40"},
+        {"make-pileup", "A", "--nearby", "11"},
     };
     for (const QStringList &args : cases) {
         TempTree tree;

@@ -1,5 +1,8 @@
 #include "cli_capture.h"
 #include "common/text_file.h"
+#include "library/pileup_name_check.h"
+#include "review/call_match.h"
+#include "review/run_review_fixture.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -213,11 +216,68 @@ TEST_F(CliReviewTest, OnSiteSummaryFailsWhenLogsCannotBeScored)
     EXPECT_EQ(r.err, "Valid calls file is missing -- cannot score the on-site logs of Alpha\n");
 
     // Nothing to score at all is a real, empty result.
+    tree.makeFolder("program/Beta");
     const CliCapture empty = run({"onsite-summary", "Beta"});
     EXPECT_EQ(empty.code, 0);
     EXPECT_EQ(empty.out, "Beta,N/A,0,0,0,NO,NO,  \n");
     EXPECT_EQ(run({"onsite-summary"}).code, 2);
     EXPECT_EQ(run({"onsite-summary", "Alpha", "--skip"}).code, 2);
+}
+
+class CliRunReviewTest : public ::testing::Test
+{
+protected:
+    CliCapture run(const QStringList &args)
+    {
+        return captureCli(QStringList{"--program-folder", fixture.tree.programFolder(), "--data-folder",
+                                      fixture.tree.dataFolder()}
+                          + args);
+    }
+
+    RunReviewFixture fixture;
+};
+
+TEST_F(CliRunReviewTest, ReviewPrintsTheReviewOfARun)
+{
+    const CliCapture r = run({"review", "club night", "k1abc_2024-05-01-1930"}); // names ignore case
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    const QStringList lines = r.out.split(u'\n');
+    EXPECT_EQ(lines.mid(0, 4), QStringList({"Review of K1ABC_2024-05-01-1930 on Club Night (computer log)",
+                                            "Copied right: 3", "Missed: 3", "Not in the pileup: 5"}));
+    const QStringList expected = {
+        "Copied right:", "  DL1ABC", "  K1ABC", "  W1/K2XY", "",
+        "Missed:", "  6Y5AB  sent at 12.50", "  HB9XY  sent at 40.00 95.20", "  JA1QRP  not in the answer key", "",
+        "Not in the pileup, with the call it most likely was:", "  5B9XY  likely HB9XY  [H>5]B9XY  (1 edit)",
+        "  BY5AB  likely 6Y5AB  [6>B]Y5AB  (1 edit)", "  HB9XZ  likely HB9XY  HB9X[Y>Z]  (1 edit)",
+        "  K1ABD  likely K1ABC  K1AB[C>D]  (1 edit)", "  ZZZZZZZ  no call of the pileup is near it", "",
+        "Characters: sent, right, missed, mistaken, right %", "  A    4    3    1    0   75%"};
+    EXPECT_EQ(lines.mid(5, expected.size()), expected);
+    EXPECT_TRUE(lines.contains("  H    1    0    0    1    0%"));
+    EXPECT_TRUE(lines.contains("  5 for H  (1)"));
+    EXPECT_TRUE(r.out.endsWith(MarksLegend() + u'\n'));
+}
+
+TEST_F(CliRunReviewTest, ReviewChecksTheNamesAndArguments)
+{
+    const CliCapture noPileup = run({"review", "Nowhere", "K1ABC_2024-05-01-1930"});
+    EXPECT_EQ(noPileup.code, 1);
+    EXPECT_EQ(noPileup.err, "There is no pileup named \"Nowhere\"\n");
+    // A name that cannot be a folder never reaches a path, even when one exists there.
+    fixture.tree.tree.makeFolder("data/Outside");
+    const CliCapture outside = run({"review", "../data/Outside", "K1ABC_2024-05-01-1930"});
+    EXPECT_EQ(outside.code, 1);
+    EXPECT_EQ(outside.err,
+              "The pileup name \"../data/Outside\" cannot be used. " + PileupNameTexts::NotFolderName + "\n");
+
+    const CliCapture noRun = run({"review", "Club Night", "K1ABC_1999-01-01-0000"});
+    EXPECT_EQ(noRun.code, 1);
+    EXPECT_TRUE(noRun.out.isEmpty());
+    EXPECT_EQ(noRun.err, "There is no run named \"K1ABC_1999-01-01-0000\" in pileup \"Club Night\"\n");
+
+    EXPECT_EQ(run({"review", "Club Night"}).code, 2);
+    EXPECT_EQ(run({"review", "Club Night", "K1ABC_2024-05-01-1930", "extra"}).code, 2);
+    EXPECT_EQ(run({"review", "--odd", "Club Night", "K1ABC_2024-05-01-1930"}).code, 2);
 }
 
 } // namespace

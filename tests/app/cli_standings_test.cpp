@@ -91,8 +91,9 @@ TEST_F(CliStandingsTest, WinnerPrintsTheSentenceOfTheFirstRow)
     EXPECT_EQ(run({"winner", "ALPHA"}).out, "K9WIN with a score of 41 was the on-site winner. The average score was 33.\n");
     EXPECT_EQ(run({"winner", "Bravo"}).out, "Statistics are not available for this pileup\n");
     const CliCapture none = run({"winner", "Delta"});
-    EXPECT_EQ(none.code, 0);
+    EXPECT_EQ(none.code, 1);
     EXPECT_TRUE(none.out.isEmpty());
+    EXPECT_EQ(none.err, "There is no pileup named \"Delta\" in the score history\n");
     EXPECT_EQ(run({"winner"}).code, 2);
 }
 

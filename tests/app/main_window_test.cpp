@@ -2,6 +2,9 @@
 #include "common/file_system.h"
 #include "common/ui/elided_label.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/generate_pileup_dialog.h"
+#include "review/run_review.h"
+#include "review/ui/run_review_window.h"
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
 #include "scoring/ui/scores_table_window.h"
@@ -16,11 +19,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include "common/ui/report_list_view.h"
@@ -163,13 +170,14 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_EQ(actionTexts(topMenu(window, "File")),
               QStringList({"Start an Existing Pileup", "Start a Random Existing Pileup", "Start an Infrequently Used Pileup",
                            "-", "Clear Selected Pileup Logs", "-", "Export the Current Pileup", "Import a Pileup",
-                           "Define a New Pileup", "-", "Exit"}));
+                           "Define a New Pileup", "Generate a Practice Pileup\u2026", "-", "Exit"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Display")),
               QStringList({"Default Appearance", "Modify Appearance", "-", "Hide Instructions", "Show Instructions", "-",
                            "Reset User Options"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Scores")), QStringList({"Show Scores Table", "-", "Show Score History"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Review")),
-              QStringList({"Morse Race", "Review Segments", "-", "Prepare Reports", "View Reports", "-", "Practice History"}));
+              QStringList({"Morse Race", "Review Segments", "Review a Run", "-", "Prepare Reports", "View Reports", "-",
+                           "Practice History"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Help")),
               QStringList({"Setup and Use Notes", "-", "Enter/Revise Paper Logs (disabled)", "-", "Check for Updates", "-",
                            "About Larkmoor Dranvel Pileup", "-", "About Quorvex"}));
@@ -235,6 +243,7 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartRandomPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
+    EXPECT_FALSE(window.menuItem(TMainMenuItem::GeneratePileup)->isEnabled());
     EXPECT_TRUE(findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->isEnabled());
     EXPECT_EQ(audio.openFile, window.controller().state().audioFile);
 
@@ -283,6 +292,63 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     captureBoard();
     findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
     EXPECT_EQ(board.value(1), "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
+}
+
+TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItToo)
+{
+    startUp();
+    QAction *reviewRun = findAction(topMenu(window, "Review"), "Review a Run");
+    ASSERT_NE(reviewRun, nullptr);
+    reviewRun->trigger();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({RunReviewTexts::NoPileup}));
+
+    startPileup("Demo Gentle");
+    signIn("k1abc");
+    messages.clear();
+    reviewRun->trigger(); // the review would play on the run's own player
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({RunReviewTexts::RunInProgress}));
+    tickAfter(22);
+    clock.set(window.controller().state().runStart.addSecs(31));
+    typeCalls("q1abc nope");
+
+    QStringList reviewed;
+    const auto captureReview = [&reviewed] {
+        whenModalShown<TfmReviewRun>([&reviewed](TfmReviewRun *review) {
+            reviewed << review->windowTitle() << review->cbRun->currentText();
+            for (int i = 0; i < review->lvRight->count(); ++i)
+                reviewed << "right " + review->lvRight->item(i)->text();
+            for (int row = 0; row < review->lvMissed->rowCount(); ++row)
+                reviewed << "missed " + review->lvMissed->item(row, 0)->text();
+            review->reject();
+        });
+    };
+    bool offered = false;
+    whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
+        offered = table->bnReviewRun->isVisible();
+        captureReview();
+        table->bnReviewRun->click();
+        table->reject();
+    });
+    tickAfter(61);
+    EXPECT_TRUE(offered);
+    const QStringList expected = {"Review of a Run: Demo Gentle", "K1ABC 2019-03-05-1407, 1 call, computer log",
+                                  "right Q1ABC", "missed JA1QRP", "missed W9XYZ"};
+    EXPECT_EQ(reviewed, expected);
+
+    // The menu opens the same review with the run just ended chosen.
+    reviewed.clear();
+    captureReview();
+    reviewRun->trigger();
+    EXPECT_EQ(reviewed, expected);
+
+    // The board from the Scores menu offers no review.
+    offered = true;
+    whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
+        offered = table->bnReviewRun->isVisible();
+        table->reject();
+    });
+    findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
+    EXPECT_FALSE(offered);
 }
 
 TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
@@ -383,6 +449,45 @@ TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
     EXPECT_EQ(window.sbarPanel0->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Sprint"));
     EXPECT_TRUE(window.controller().state().activePileup.isEmpty());
+}
+
+TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
+{
+    startUp();
+    messages.answerNext(TAnswer::Yes); // running as admin
+    messages.answerNext(TAnswer::Yes); // start it now
+    whenModalShown<TfmGeneratePileup>([&](TfmGeneratePileup *d) {
+        d->seLength->setValue(40);
+        d->seIntro->setValue(10);
+        d->ebPileupName->setText("Evening Practice");
+        d->bnGenerateClick();
+        for (int i = 0; i < 1000 && d->isGenerating(); ++i)
+            d->tmStepTimer();
+    });
+    findAction(topMenu(window, "File"), "Generate a Practice Pileup\u2026")->trigger();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::YesNoCancel),
+              QStringList({"Is the program running as admin?", "The pileup \"Evening Practice\" is ready. Start it now?"}));
+    EXPECT_TRUE(tree.exists("program/Evening Practice/WavesAndChecks/Evening Practice.wav"));
+    EXPECT_TRUE(tree.exists("program/Evening Practice/AnswerKey.csv"));
+    EXPECT_TRUE(tree.readLines("data/ScoreHistory.csv").last().startsWith("Evening Practice,"));
+    EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Evening Practice"));
+    // Started: the window waits for a player's call sign.
+    EXPECT_EQ(window.controller().state().activePileup, "Evening Practice");
+    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Evening Practice");
+    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    signIn("k1abc");
+    EXPECT_TRUE(window.tmRemainTime->isActive());
+    EXPECT_EQ(audio.openFile, tree.path("program/Evening Practice/WavesAndChecks/Evening Practice.wav"));
+}
+
+TEST_F(MainWindowTest, GeneratingAsksTheAdminQuestionFirst)
+{
+    startUp();
+    // On No the dialog is never shown (were it shown, nothing would close it).
+    messages.answerNext(TAnswer::No);
+    findAction(topMenu(window, "File"), "Generate a Practice Pileup\u2026")->trigger();
+    EXPECT_EQ(messages.texts(), QStringList({"Is the program running as admin?",
+                                             "You will need to restart the program running as admin"}));
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)

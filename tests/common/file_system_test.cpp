@@ -1,3 +1,4 @@
+#include "common/file_copy.h"
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "support/temp_tree.h"
@@ -61,6 +62,31 @@ TEST(FileNames, PortableNames)
     for (const char *bad : {"", ".", "..", "K1/ABC", "K1\\A", "A:B", "A*", "A?", "A\"", "A<", "A>", "A|", "K1ABC.",
                             "K1ABC ", "CON", "con", "Lpt1", "NUL.txt", "COM9", "a\tb"})
         EXPECT_FALSE(isPortableFileName(bad)) << bad;
+}
+
+TEST(FileSystem, AFolderTreeIsCopiedAtEveryDepth)
+{
+    TempTree tree;
+    tree.writeBytes("from/top.txt", "top");
+    tree.writeBytes("from/Logs/K1ABC.log", "K1ABC\r\n");
+    tree.writeBytes("from/Deeper/Still/data.bin", QByteArray("\0\1\2", 3));
+    tree.makeFolder("from/Empty");
+
+    ASSERT_TRUE(CopyFolderTree(tree.path("from"), tree.path("to/copy")));
+
+    EXPECT_EQ(tree.readBytes("to/copy/top.txt"), "top");
+    EXPECT_EQ(tree.readBytes("to/copy/Logs/K1ABC.log"), "K1ABC\r\n");
+    EXPECT_EQ(tree.readBytes("to/copy/Deeper/Still/data.bin"), QByteArray("\0\1\2", 3));
+    EXPECT_TRUE(folderExists(tree.path("to/copy/Empty")));
+}
+
+TEST(FileSystem, CopyingAMissingFolderTreeSaysSo)
+{
+    TempTree tree;
+    QString error;
+    EXPECT_FALSE(CopyFolderTree(tree.path("missing"), tree.path("to"), &error));
+    EXPECT_TRUE(error.contains("does not exist"));
+    EXPECT_FALSE(tree.exists("to"));
 }
 
 } // namespace

@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList logLines = fuzz::linesOf(parts.at(0));
     const QStringList validLines = fuzz::linesOf(parts.at(1));
     TValidCalls validCalls;
-    validCalls.setLines(validLines);
+    validCalls.addLines(validLines);
 
-    const TPlayerScore score(ScoreLogLines(QStringLiteral("K1ABC_2019-03-05-1407"), logLines, validCalls));
+    const TLogTally tally = TallyLog(logLines, validCalls);
+    const TPlayerScore score(QStringLiteral("K1ABC_2019-03-05-1407,%1,%2").arg(tally.copied.size()).arg(tally.chars()));
     FUZZ_CHECK(score.GetPlayer() == QStringLiteral("K1ABC"));
     FUZZ_CHECK(score.GetTimeStamp() == QStringLiteral("2019-03-05-1407"));
 

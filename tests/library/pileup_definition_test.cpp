@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"What?", PileupNameTexts::NotFolderName},
                       NameCase{"Sprint, 2019", PileupNameTexts::NotFolderName},
                       NameCase{"Sprint.", PileupNameTexts::NotFolderName},
-                      NameCase{"con", PileupNameTexts::NotFolderName}, NameCase{"  Beta  ", QString()},
+                      NameCase{"con", PileupNameTexts::NotFolderName},
+                      NameCase{"../Alpha", PileupNameTexts::NotFolderName},
+                      NameCase{"Eighty-one characters are one too many for a pileup name that becomes two folders",
+                               PileupNameTexts::NotFolderName},
+                      NameCase{"  Beta  ", QString()},
                       NameCase{"Alpha 2", QString()}, NameCase{"CQ WW 2019.1", QString()},
                       NameCase{"Ünterwald", QString()}));
 

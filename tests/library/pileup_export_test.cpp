@@ -117,6 +117,17 @@ TEST_F(PileupExportTest, WritesBothSidesAndNothingElse)
     EXPECT_EQ(exported("Off-Site/TimedScores/TS_N0CALL_2019-01-02-0900.txt"), "7 1 5\r\n");
 }
 
+TEST_F(PileupExportTest, AGeneratedPileupsAnswerKeyGoesWithTheOnSitePart)
+{
+    fillAlpha();
+    const QByteArray key = "Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb\r\n1.00,2.00,K1ABC,caller,610,28,-3.5\r\n";
+    write("program/Alpha/AnswerKey.csv", key);
+    EXPECT_EQ(exportAlpha(), TExportResult::Exported);
+    EXPECT_EQ(exported("On-Site/AnswerKey.csv"), key);
+    EXPECT_TRUE(treeOf(target).contains("Alpha/On-Site/AnswerKey.csv"));
+    EXPECT_FALSE(treeOf(target).contains("Alpha/Off-Site/AnswerKey.csv"));
+}
+
 struct TextCopyCase
 {
     const char *name;

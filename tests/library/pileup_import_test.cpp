@@ -133,6 +133,24 @@ TEST_F(ImportTest, CopiesBothPartsAndAppendsTheRebuiltRow)
     EXPECT_EQ(tree.readBytes("data/ScoreHistoryBackUp.csv"), expected);
 }
 
+TEST_F(ImportTest, AnAnswerKeyComesAlongWhenTheTreeHasOne)
+{
+    onSite();
+    const QByteArray key = "Second,EndSecond,Call,Station,PitchHz,Wpm,LevelDb\r\n1.00,2.00,C001,caller,610,28,-3.5\r\n";
+    pileups.tree.writeBytes(inTree("On-Site/answerkey.csv"), key);
+    const TImportOutcome outcome = import();
+    EXPECT_TRUE(outcome.registered);
+    EXPECT_TRUE(outcome.failedCopies.isEmpty());
+    EXPECT_EQ(pileups.tree.readBytes("program/Sprint/AnswerKey.csv"), key);
+    EXPECT_EQ(outcome.row, "Sprint,W1AW,30,28,2,YES,NO,12");
+
+    // Without one, the import is as it always was.
+    ASSERT_TRUE(QFile::remove(pileups.tree.path(inTree("On-Site/answerkey.csv"))));
+    const TImportOutcome plain = import("Other");
+    EXPECT_TRUE(plain.registered);
+    EXPECT_FALSE(pileups.tree.exists("program/Other/AnswerKey.csv"));
+}
+
 TEST_F(ImportTest, ATreeWithoutOffSiteLeavesTheDataFoldersEmpty)
 {
     onSite();

@@ -98,6 +98,15 @@ TEST_F(PileupMenusTest, NamesThatCannotBeFoldersAreNeverListed)
     EXPECT_TRUE(BuildTimedScoresMenu(store, history, "").items.isEmpty());
 }
 
+TEST_F(PileupMenusTest, FoldersWhoseNamesCannotBePileupsAreNeverListed)
+{
+    logs("Alpha");
+    logs("x,y");
+    logs("CON");
+    EXPECT_EQ(captions(BuildPileupFoldersMenu(store, names({"Alpha", "x,y", "CON"}), "", false)),
+              QStringList({"Alpha"}));
+}
+
 TEST(ListMenus, EveryEntryTaggedWithItsPositionParentEnabledWhenAny)
 {
     TNameList list = TNameList::sortedUnique();

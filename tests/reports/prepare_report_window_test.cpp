@@ -37,7 +37,7 @@ class PrepareReportWindowTest : public ::testing::Test, public ReportPileup
 protected:
     PrepareReportWindowTest() : window(messages) {}
 
-    bool run(const QString &pileup = QStringLiteral("Alpha"))
+    bool run(const TPileupName &pileup = "Alpha")
     {
         return window.run(pileups.store, pileups.scoreHistoryFile(), pileup);
     }

@@ -67,7 +67,7 @@ protected:
         defaultFolder = pileups.tree.makeFolder("data/QuorvexSavedReports");
     }
 
-    void run(const QString &pileup = QStringLiteral("Alpha"))
+    void run(const TPileupName &pileup = "Alpha")
     {
         window.run(pileups.store, pileups.scoreHistoryFile(), pileup, savedFolder, defaultFolder);
     }

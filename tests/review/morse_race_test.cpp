@@ -404,4 +404,12 @@ TEST_F(MorseRaceTest, AMissingAudioFileIsReportedAndTheRaceRunsSilent)
     EXPECT_TRUE(player.calls.isEmpty());
 }
 
+TEST(MorseRace, TheClockShowsTheSecondAndItsMinutes)
+{
+    EXPECT_EQ(RaceClockText(0), "Second 0 (0:00)");
+    EXPECT_EQ(RaceClockText(9), "Second 9 (0:09)");
+    EXPECT_EQ(RaceClockText(135), "Second 135 (2:15)");
+    EXPECT_EQ(RaceClockText(359), "Second 359 (5:59)");
+}
+
 } // namespace

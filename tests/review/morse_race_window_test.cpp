@@ -90,6 +90,7 @@ protected:
         EXPECT_EQ(dialog.shape9->width(), frame.markerWidth);
         EXPECT_EQ(dialog.shape10->geometry().left(), dialog.shape9->x());
         EXPECT_EQ(dialog.shape10->width(), frame.markerWidth);
+        EXPECT_EQ(dialog.lblRaceClock->text(), RaceClockText(frame.second));
     }
 
     TempTree tree;
@@ -172,6 +173,9 @@ TEST_F(MorseRaceWindowTest, EachTickShowsTheRacesFrame)
         EXPECT_EQ(shownLane(w, 1), (TRaceLane{18, 300, 300}));
         EXPECT_EQ(shownLane(w, RaceLanes::Selected), (TRaceLane{15, 200, 200}));
         EXPECT_EQ(shownLane(w, RaceLanes::Best), (TRaceLane{1, 5, 5}));
+        EXPECT_EQ(w.lblRaceClock->text(), "Second 100 (1:40)");
+        EXPECT_TRUE(w.lblRaceClock->isVisible());
+        EXPECT_FALSE(w.lblRaceClock->geometry().intersects(w.bnStart->geometry()));
         EXPECT_EQ(w.shape9->x(), 99 + 3); // K5EE's 3 characters to K1AA's 560
         EXPECT_EQ(w.shape9->width(), 557);
 

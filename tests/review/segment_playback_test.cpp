@@ -194,3 +194,50 @@ TEST_F(SegmentPlaybackTest, AudioThatCannotBeOpenedIsReportedAndNothingPlays)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SegmentPlaybackTest, StopEndsThePlayingButKeepsTheChoice)
+{
+    playback.chooseColumn(columnOf(60), 5);
+    player.position = 63400;
+    EXPECT_EQ(playback.positionText(), "Playing second 63.4 of 55 to 80");
+    player.calls.clear();
+    playback.stop();
+    EXPECT_EQ(player.calls, QStringList({"stop", "rewind"}));
+    EXPECT_FALSE(playback.timerEnabled());
+    EXPECT_EQ(playback.positionText(), "");
+    // The chosen segment stays yellow; the lead-in has nothing to lead in to.
+    EXPECT_EQ(playback.columnColour(columnOf(60)), TColumnColour::Yellow);
+    EXPECT_EQ(playback.columnColour(columnOf(40)), TColumnColour::White);
+    EXPECT_FALSE(playback.tick(5));
+
+    // A second Stop stops nothing this did not start.
+    player.calls.clear();
+    playback.stop();
+    EXPECT_TRUE(player.calls.isEmpty());
+}
+
+TEST_F(SegmentPlaybackTest, TheKeyboardCursorMovesOverTheSegmentColumns)
+{
+    EXPECT_EQ(playback.cursorColumn(), -1);
+    playback.moveCursor(1); // the first key lands on the first segment
+    EXPECT_EQ(playback.cursorColumn(), columnOf(0));
+    playback.moveCursor(-1);
+    EXPECT_EQ(playback.cursorColumn(), columnOf(0));
+    playback.moveCursor(3);
+    EXPECT_EQ(playback.cursorColumn(), columnOf(60));
+    playback.moveCursorTo(AvgColumn + 4);
+    EXPECT_EQ(playback.cursorColumn(), columnOf(300));
+
+    playback.chooseColumn(columnOf(100), 0);
+    EXPECT_EQ(playback.cursorColumn(), columnOf(100));
+    playback.clearChoice();
+    EXPECT_EQ(playback.cursorColumn(), -1);
+
+    // After a choice and a new table the first key starts from the first segment.
+    playback.moveCursor(1);
+    EXPECT_EQ(playback.cursorColumn(), columnOf(0));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -211,6 +212,43 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
         w.close();
     });
     EXPECT_TRUE(audio.calls.isEmpty());
+}
+
+TEST_F(SegmentReviewWindowTest, TheKeysChooseAndPlayASegmentAndStopEndsIt)
+{
+    whileShown([this](TfmReviewSegments &w) {
+        EXPECT_FALSE(w.bnStop->isEnabled());
+        EXPECT_EQ(w.lblPlaying->text(), "");
+        w.lvReviewSegments->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w.lvReviewSegments, Qt::Key_Right);
+        EXPECT_EQ(w.review().playback().cursorColumn(), columnOf(40));
+        EXPECT_TRUE(w.lvReviewSegments->horizontalHeaderItem(columnOf(40))->font().underline());
+        EXPECT_FALSE(w.lvReviewSegments->horizontalHeaderItem(columnOf(20))->font().underline());
+        EXPECT_TRUE(audio.calls.isEmpty());
+
+        QTest::keyClick(w.lvReviewSegments, Qt::Key_Return);
+        EXPECT_EQ(audio.calls, QStringList({"open " + audioFile(), "rewind", "setStartMs 40000", "setEndMs 60000",
+                                            "play"}));
+        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 0, columnOf(40)), Yellow);
+        EXPECT_TRUE(w.bnStop->isEnabled());
+        EXPECT_EQ(w.lblPlaying->text(), "Playing second 40 of 40 to 60");
+        audio.position = 47000;
+        w.tmPrevSegmentTimerTimer();
+        EXPECT_EQ(w.lblPlaying->text(), "Playing second 47 of 40 to 60");
+
+        QTest::keyClick(w.lvReviewSegments, Qt::Key_End);
+        QTest::keyClick(w.lvReviewSegments, Qt::Key_Enter);
+        EXPECT_EQ(audio.calls.mid(audio.calls.size() - 3, 2), QStringList({"setStartMs 300000", "setEndMs 320000"}));
+
+        audio.calls.clear();
+        QTest::mouseClick(w.bnStop, Qt::LeftButton);
+        EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
+        EXPECT_FALSE(w.tmPrevSegmentTimer->isActive());
+        EXPECT_FALSE(w.bnStop->isEnabled());
+        EXPECT_EQ(w.lblPlaying->text(), "");
+        EXPECT_TRUE(w.isVisible());
+    });
 }
 
 TEST_F(SegmentReviewWindowTest, ATableThatCannotBeBuiltIsExplainedInsteadOfShown)

@@ -81,6 +81,21 @@ TEST_F(PileupLoaderTest, CheckedStartNeedsTheAudioAndCheckFolder)
     EXPECT_TRUE(controller.loader().StartPileupChecked("Alpha"));
 }
 
+// Names from a history window's row or a menu that cannot be folders are never
+// loaded, even when a folder of that name is there.
+TEST_F(PileupLoaderTest, NamesThatCannotBeFoldersAreNeverLoaded)
+{
+    tree.writeLines("program/x,y/WavesAndChecks/calls.txt", {"K1ABC"});
+    tree.writeLines("program/Long" + QString(80, u'g') + "/WavesAndChecks/calls.txt", {"K1ABC"});
+    startUp();
+    EXPECT_FALSE(controller.loader().StartPileupChecked("x,y"));
+    EXPECT_FALSE(controller.loader().StartPileupChecked("Long" + QString(80, u'g')));
+    EXPECT_FALSE(controller.loader().StartNamedPileup("x,y"));
+    EXPECT_TRUE(state().activePileup.isEmpty());
+    EXPECT_FALSE(tree.exists("data/x,y"));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 3);
+}
+
 TEST_F(PileupLoaderTest, MissingValidCallsFileIsReportedButThePileupLoadsWithoutAnotherPileupsFile)
 {
     tree.writeLines("program/Bravo/WavesAndChecks/readme.md", {});

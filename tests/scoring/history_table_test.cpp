@@ -92,6 +92,20 @@ TEST(HistoryTable, F1OnAPileupWithoutTestDataOnlyInforms)
     EXPECT_EQ(messages.shown().first().kind, Kind::Information);
 }
 
+// A row edited by hand may name a path: it is listed, but F1 never starts it.
+TEST(HistoryTable, F1OnANameThatCannotBeAFolderOnlyInforms)
+{
+    for (const char *row :
+         {"../Alpha,N/A,0,0,0,YES,NO,12", "Club/Night,N/A,0,0,0,YES,NO,12", "CON,N/A,0,0,0,YES,NO,12"}) {
+        FakeMessageBoxes messages;
+        messages.answerNext(TAnswer::Ok);
+        const THistory history(QString::fromLatin1(row));
+        EXPECT_FALSE(ConfirmHistoryStart(history, messages)) << row;
+        EXPECT_EQ(messages.texts(), QStringList({"Selected pileup " + history.Event + HistoryNameNotUsableText}));
+        EXPECT_EQ(messages.shown().first().kind, Kind::Information);
+    }
+}
+
 TEST(HistoryTable, F1OnARunnablePileupAsksFirst)
 {
     FakeMessageBoxes messages;

@@ -1,5 +1,8 @@
 #include "common/name_list.h"
 #include "common/ui/report_list_view.h"
+#include "common/ui/chart_panel.h"
+#include "common/ui/chart_window.h"
+#include "scoring/practice_trend.h"
 #include "scoring/ui/practice_history_window.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_boxes.h"
@@ -7,6 +10,10 @@
 #include "support/modal.h"
 #include "support/pileup_tree.h"
 
+#include <QChart>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -127,6 +134,38 @@ TEST_F(PracticeHistoryWindowTest, LogsThatCannotBeScoredKeepTheWindowShut)
     EXPECT_EQ(window.run(pileups.store, pileups.scoreHistoryFile(), available), std::nullopt);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
+}
+
+TEST_F(PracticeHistoryWindowTest, ChartShowsTheAttemptsOfTheSelectedPileupAndSavesThemAsAPicture)
+{
+    window.setChartFolder(pileups.tree.path("charts"));
+    QStringList series;
+    QString note;
+    QString caption;
+    QString saved;
+    runWith([&](TfmPracticeHistory *shown) {
+        EXPECT_EQ(shown->bnChart->text(), "Chart");
+        EXPECT_FALSE(shown->bnChart->isEnabled());
+        listview::clickRow(shown->lvPracticeHistorys, 1); // Bravo
+        EXPECT_TRUE(shown->bnChart->isEnabled());
+        whenModalShown<TfmChart>([&](TfmChart *chart) {
+            caption = chart->windowTitle();
+            for (QAbstractSeries *line : chart->chartPanel->chart()->series())
+                series.append(QStringLiteral("%1:%2").arg(line->name()).arg(qobject_cast<QLineSeries *>(line)->count()));
+            note = chart->chartPanel->note()->text();
+            QTest::mouseClick(chart->bnSavePng, Qt::LeftButton);
+            saved = chart->lblSaved->text();
+            chart->reject();
+        });
+        QTest::mouseClick(shown->bnChart, Qt::LeftButton);
+        // The history stays open under the chart.
+        EXPECT_TRUE(shown->isVisible());
+    });
+    EXPECT_EQ(caption, "Practice Trend of Bravo");
+    EXPECT_EQ(series, QStringList({"K1ABC:1", "W1AW:1"}));
+    EXPECT_EQ(note, PracticeTrendTexts::ZerosLeftOut);
+    EXPECT_EQ(saved, "Saved as " + pileups.tree.path("charts/Practice-Bravo.png"));
+    EXPECT_TRUE(pileups.tree.readBytes("charts/Practice-Bravo.png").startsWith("\x89PNG"));
 }
 
 } // namespace

@@ -108,6 +108,16 @@ TEST_F(HistoryFileTest, AvailablePileupsAreTheRowsWithTestData)
     EXPECT_EQ(available.lines(), QStringList({"Alpha", "zulu"}));
 }
 
+TEST_F(HistoryFileTest, RowsWhoseNamesCannotBeFoldersAreNeverAvailable)
+{
+    tree.writeLines("ScoreHistory.csv", {"../Alpha,N/A,0,0,0,YES,NO,12", "Club/Night,N/A,0,0,0,YES,NO,12",
+                                         "..,N/A,0,0,0,YES,NO,12", "Alpha.,N/A,0,0,0,YES,NO,12",
+                                         "CON,N/A,0,0,0,YES,NO,12", "Bravo,N/A,0,0,0,YES,NO,12"});
+    TNameList available = TNameList::sortedUnique();
+    ListAvailablePileups(file(), available);
+    EXPECT_EQ(available.lines(), QStringList({"Bravo"}));
+}
+
 TEST_F(HistoryFileTest, FirstRowGivesTimedScoresAndWinnerLastRowGivesOnSiteScores)
 {
     tree.writeLines("ScoreHistory.csv", {"Alpha,K1ABC,40,30,10,YES,YES,20", "alpha,W2XYZ,22,11,11,YES,NO,20"});

@@ -20,7 +20,7 @@ protected:
         pileups.setScoreHistory({"Beta,N/A,0,0,0,YES,NO,12", "alpha,K9WIN,41,33,8,YES,YES,20"});
     }
 
-    TScoreboard build(const QString &pileup)
+    TScoreboard build(const TPileupName &pileup)
     {
         TScoreboard board;
         EXPECT_TRUE(BuildPileupScoreboard(pileups.store, pileups.scoreHistoryFile(), pileup, &board, messages));

@@ -91,4 +91,31 @@ TEST_F(ScoresTableTest, DoubleClickOpensOnlyPaperLogs)
               QStringList({"To see effect of revisions reopen scoreboard"}));
 }
 
+TEST_F(ScoresTableTest, AfterARunTheBoardOffersTheReviewOfThatRun)
+{
+    QStringList reviewed;
+    table.setRunReviewer([&reviewed](const QString &runName) { reviewed.append(runName); });
+    whenModalShown<TfmScoresTable>([](TfmScoresTable *t) {
+        EXPECT_TRUE(t->bnReviewRun->isVisible());
+        EXPECT_EQ(t->bnReviewRun->text(), "Review This Run");
+        QTest::mouseClick(t->bnReviewRun, Qt::LeftButton);
+        // The review opens over the board, which stays.
+        EXPECT_TRUE(t->isVisible());
+        t->reject();
+    });
+    EXPECT_FALSE(table.run(board(), "W9XYZ_2019-03-05-1410", /*offerReview=*/true));
+    EXPECT_EQ(reviewed, QStringList({"W9XYZ_2019-03-05-1410"}));
+
+    // Opened from the menu, or without the finished run on it, it offers nothing.
+    for (const auto &[highlight, offer] : {std::pair{QString("W9XYZ_2019-03-05-1410"), false},
+                                           std::pair{QString("N0CALL_2019-03-05-1500"), true}}) {
+        whenModalShown<TfmScoresTable>([](TfmScoresTable *t) {
+            EXPECT_FALSE(t->bnReviewRun->isVisible());
+            t->reject();
+        });
+        table.run(board(), highlight, offer);
+    }
+    EXPECT_EQ(reviewed.size(), 1);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/text_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,6 +21,17 @@ TempTree::TempTree() : m_root(m_dir.path()) {}
 QString TempTree::path(const QString &relative) const
 {
     return relative.isEmpty() ? m_root : m_root + u'/' + relative;
+}
+
+QStringList TempTree::listAll() const
+{
+    QStringList paths;
+    QDirIterator it(m_root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(QDir(m_root).relativeFilePath(it.next()));
+    paths.sort();
+    return paths;
 }
 
 QString TempTree::writeBytes(const QString &relative, const QByteArray &bytes)

@@ -35,6 +35,9 @@ public:
     // The file's lines (CR LF, LF or CR); empty when it does not exist.
     QStringList readLines(const QString &relative) const;
     bool exists(const QString &relative) const;
+    // Every file and folder in the tree, as sorted relative paths: compare two
+    // listings to see that nothing was added or removed anywhere.
+    QStringList listAll() const;
 
     static void setModified(const QString &absolutePath, const QDateTime &time);
 

@@ -2,23 +2,21 @@
 
 #include "library/clear_logs.h"
 
-#include <limits>
-
 namespace {
 
 const QString Name = QStringLiteral("clear-logs");
 
-int runClearLogs(TCliContext &context, TCliArgs &args)
+int runClearLogs(TCliContext &context, const TCliArgs &args)
 {
-    std::optional<QStringList> positional = cliPositional(context, args, Name, 2, std::numeric_limits<int>::max());
-    if (!positional)
-        return CliUsage;
-    const QString pileup = positional->takeFirst();
+    QStringList runNames = args.positional();
     const TPileupStore store = cliStore(context);
-    TClearLogs dialog;
-    if (!OpenClearLogs(store, context.folders.scoreHistoryFile, pileup, &dialog, context.messages))
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, runNames.takeFirst());
+    if (!pileup)
         return CliFailure;
-    if (!cliCheckNamedRuns(context, dialog.runs, pileup, *positional, &dialog.checks))
+    TClearLogs dialog;
+    if (!OpenClearLogs(store, context.folders.scoreHistoryFile, *pileup, &dialog, context.messages))
+        return CliFailure;
+    if (!cliCheckNamedRuns(context, dialog.runs, pileup->text(), runNames, &dialog.checks))
         return CliFailure;
     QStringList removed;
     const bool ok = RemoveCheckedLogs(store, dialog, context.messages, &removed);
@@ -26,11 +24,19 @@ int runClearLogs(TCliContext &context, TCliArgs &args)
     return ok ? CliOk : CliFailure;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP RUNNAME..."),
-    QStringLiteral("Remove the log, paper log, timed scores and report of the named runs; print each file removed."),
-    runClearLogs,
-});
-
 } // namespace
+
+TCliCommand clearLogsCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Remove the log, paper log, timed scores and report of the named runs; print each file "
+                       "removed."),
+        QString(),
+        {cliPileupArgument(),
+         {QStringLiteral("RUNNAME"), QStringLiteral("A run as the scoreboard names it, e.g. K1ABC_2019-03-05-1407."),
+          TCliRepeat::OnceOrMore}},
+        {},
+        runClearLogs,
+    };
+}

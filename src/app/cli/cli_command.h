@@ -2,13 +2,15 @@
 
 #include "app/app_folders.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 class IClock;
 class IMessageBoxes;
@@ -28,49 +30,58 @@ struct TCliContext
 // Exit codes.
 enum TCliExit { CliOk = 0, CliFailure = 1, CliUsage = 2 };
 
-// The arguments of one command, with helpers to take its options.
+// The parsed arguments of one command: its options and positional arguments,
+// already checked against the command's table entry.
 class TCliArgs
 {
 public:
-    explicit TCliArgs(const QStringList &args) : m_args(args) {}
+    explicit TCliArgs(const QCommandLineParser &parser) : m_parser(parser) {}
 
-    // Removes "--name VALUE" or "--name=VALUE"; gives the value. `missingValue`
-    // is set when the option is present without one.
-    std::optional<QString> takeOption(const QString &name, bool *missingValue = nullptr);
-    // Removes a flag such as "--all"; true when it was present.
-    bool takeFlag(const QString &name);
-    // The arguments that are left; an unknown option among them is reported.
-    QStringList positional(QString *unknownOption) const;
+    // The option's value; nothing when the option was not given.
+    std::optional<QString> option(const QString &name) const;
+    // True when a flag such as "--all" was given.
+    bool flag(const QString &name) const;
+    QStringList positional() const;
 
 private:
-    QStringList m_args;
+    const QCommandLineParser &m_parser;
 };
 
+// How often a positional argument may come.
+enum class TCliRepeat { Once, OnceOrMore, AnyNumber };
+
+struct TCliArgument
+{
+    QString name; // as the usage line shows it, e.g. "PILEUP"
+    QString description;
+    TCliRepeat repeat = TCliRepeat::Once;
+};
+
+// One command: what its help shows and what it runs. Each command's file
+// gives its entry through a function named in cli_commands.h, and
+// cli_commands.cpp lists them all.
 struct TCliCommand
 {
     QString name;
-    QString usage;   // the argument synopsis, e.g. "LOG VALIDCALLS"
-    QString summary; // one line of help
-    std::function<int(TCliContext &, TCliArgs &)> run;
+    QString summary; // one line: what the command does, for the command list
+    // The rest of the command's own help, or empty text. Lines are broken
+    // with "\n".
+    QString details;
+    QList<TCliArgument> arguments;
+    QList<QCommandLineOption> options; // -h/--help comes with every command
+    int (*run)(TCliContext &context, const TCliArgs &args) = nullptr;
 };
 
-// Commands register themselves from their own source file.
-class TCliRegistry
-{
-public:
-    static void add(TCliCommand command);
-    static const std::vector<TCliCommand> &commands();
-    static const TCliCommand *find(const QString &name);
-};
-
-struct TCliRegistration
-{
-    explicit TCliRegistration(TCliCommand command) { TCliRegistry::add(std::move(command)); }
-};
-
-// Prints a usage error for the command to standard error; gives CliUsage.
+// Prints a usage error and the command's usage line to standard error; gives CliUsage.
 int cliUsageError(TCliContext &context, const QString &command, const QString &problem);
 
 // Runs the command line (without the program's own name). `programFolder` is
-// the default program folder: the executable's folder.
+// the default program folder.
 int runCli(const QStringList &arguments, const QString &programFolder, QTextStream &out, QTextStream &err);
+
+// As above, asking `defaultProgramFolder` for the default program folder only
+// when a command runs without --program-folder: finding an installed
+// program's folder fills it, which --help, --version or a folder of the
+// user's choice must not do.
+int runCli(const QStringList &arguments, const std::function<QString()> &defaultProgramFolder, QTextStream &out,
+           QTextStream &err);

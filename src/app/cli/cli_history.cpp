@@ -6,13 +6,10 @@ namespace {
 
 const QString Name = QStringLiteral("history");
 
-int runHistory(TCliContext &context, TCliArgs &args)
+int runHistory(TCliContext &context, const TCliArgs &args)
 {
-    int exitCode = CliOk;
-    const std::optional<int> column = cliSortColumn(context, args, Name, HistoryColumnCount, &exitCode);
+    const std::optional<int> column = cliSortColumn(context, args, Name, HistoryColumnCount);
     if (!column)
-        return exitCode;
-    if (!cliPositional(context, args, Name, 0, 0))
         return CliUsage;
 
     THistoryList history;
@@ -25,11 +22,16 @@ int runHistory(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("[--sort N]"),
-    QStringLiteral("Print the score history as its window shows it, sorted by column N (0 to 6)."),
-    runHistory,
-});
-
 } // namespace
+
+TCliCommand historyCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the score history as its window shows it."),
+        QString(),
+        {},
+        {cliSortOption(HistoryColumnCount)},
+        runHistory,
+    };
+}

@@ -7,10 +7,8 @@ namespace {
 
 const QString Name = QStringLiteral("infrequent");
 
-int runInfrequent(TCliContext &context, TCliArgs &args)
+int runInfrequent(TCliContext &context, const TCliArgs &)
 {
-    if (!cliPositional(context, args, Name, 0, 0))
-        return CliUsage;
     TNameList available = TNameList::sortedUnique();
     const std::optional<QString> pileup = ChooseInfrequentPileup(
         cliStore(context), context.folders.scoreHistoryFile, available, context.clock, context.messages);
@@ -20,11 +18,16 @@ int runInfrequent(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QString(),
-    QStringLiteral("Print the pileup that \"Start an Infrequently Used Pileup\" would load."),
-    runInfrequent,
-});
-
 } // namespace
+
+TCliCommand infrequentCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the pileup that \"Start an Infrequently Used Pileup\" would load."),
+        QString(),
+        {},
+        {},
+        runInfrequent,
+    };
+}

@@ -1,5 +1,7 @@
 #include "cli_command.h"
 
+#include "app/program_folder.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -11,7 +13,14 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    const int code = runCli(arguments, QCoreApplication::applicationDirPath(), out, err);
+    const auto programFolder = [&err] {
+        QString fillError;
+        const QString folder = PrepareProgramFolder(QCoreApplication::applicationDirPath(), &fillError);
+        if (!fillError.isEmpty())
+            err << "quorvex-cli: " << fillError << '\n';
+        return folder;
+    };
+    const int code = runCli(arguments, programFolder, out, err);
     out.flush();
     err.flush();
     return code;

@@ -7,13 +7,10 @@ namespace {
 
 const QString Name = QStringLiteral("practice-history");
 
-int runPracticeHistory(TCliContext &context, TCliArgs &args)
+int runPracticeHistory(TCliContext &context, const TCliArgs &args)
 {
-    int exitCode = CliOk;
-    const std::optional<int> column = cliSortColumn(context, args, Name, PracticeColumnCount, &exitCode);
+    const std::optional<int> column = cliSortColumn(context, args, Name, PracticeColumnCount);
     if (!column)
-        return exitCode;
-    if (!cliPositional(context, args, Name, 0, 0))
         return CliUsage;
 
     const TPileupStore store = cliStore(context);
@@ -29,11 +26,16 @@ int runPracticeHistory(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("[--sort N]"),
-    QStringLiteral("Print the practice history of every available pileup, sorted by column N (0 to 5)."),
-    runPracticeHistory,
-});
-
 } // namespace
+
+TCliCommand practiceHistoryCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the practice history of every available pileup."),
+        QString(),
+        {},
+        {cliSortOption(PracticeColumnCount)},
+        runPracticeHistory,
+    };
+}

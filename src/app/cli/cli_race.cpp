@@ -30,20 +30,17 @@ QString boxEntryFor(const TMorseRace &race, const QString &call)
     return call;
 }
 
-int runRace(TCliContext &context, TCliArgs &args)
+int runRace(TCliContext &context, const TCliArgs &args)
 {
-    bool missingValue = false;
-    const std::optional<QString> selected = args.takeOption(QStringLiteral("--selected"), &missingValue);
-    if (missingValue)
-        return cliUsageError(context, Name, QStringLiteral("--selected wants a call sign"));
-    const std::optional<QStringList> pileups = cliPositional(context, args, Name, 1, 1);
-    if (!pileups)
-        return CliUsage;
+    const std::optional<QString> selected = args.option(QStringLiteral("selected"));
 
     const TPileupStore store = cliStore(context);
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
+    if (!pileup)
+        return CliFailure;
     TMorseRace race(nullptr, &context.messages);
     QString error;
-    if (!race.open(store, pileups->first(), QString(), &error)) {
+    if (!race.open(store, *pileup, QString(), &error)) {
         context.err << error << '\n';
         return CliFailure;
     }
@@ -62,18 +59,24 @@ int runRace(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP [--selected CALL]"),
-    QStringLiteral(
-        "Replay the Morse Race of a pileup. Prints Lanes= with the eight lane names (top five calls, Average,\n"
-        "      the selected call, the best off-site call), StartSecond=, then one line per second from the start\n"
-        "      to 359: the second, calls and chars of the eight lanes, their eight bar widths in pixels (lane 1's\n"
-        "      final characters fill 560), the top-five marker's left offset and width. The selected player\n"
-        "      defaults to the first call A-Z. Without an off-site run the best lane's name is empty, its\n"
-        "      counters 0 and its bar width the reset width 2. Fails with fewer than five on-site players,\n"
-        "      an unknown --selected call, or a top player without characters."),
-    runRace,
-});
-
 } // namespace
+
+TCliCommand raceCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Replay the Morse Race of a pileup, tick by tick."),
+        QStringLiteral(
+            "Prints Lanes= with the eight lane names (top five calls, Average, the selected call, the best\n"
+            "off-site call), StartSecond=, then one line per second from the start to 359: the second, calls\n"
+            "and chars of the eight lanes, their eight bar widths in pixels (lane 1's final characters fill\n"
+            "560), the top-five marker's left offset and width. Without an off-site run the best lane's name\n"
+            "is empty, its counters 0 and its bar width the reset width 2. Fails with fewer than five on-site\n"
+            "players, an unknown --selected call, or a top player without characters."),
+        {cliPileupArgument()},
+        {QCommandLineOption(QStringLiteral("selected"),
+                            QStringLiteral("The selected on-site player (default: the first call A-Z)."),
+                            QStringLiteral("CALL"))},
+        runRace,
+    };
+}

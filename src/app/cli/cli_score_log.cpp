@@ -6,13 +6,11 @@ namespace {
 
 const QString Name = QStringLiteral("score-log");
 
-int runScoreLog(TCliContext &context, TCliArgs &args)
+int runScoreLog(TCliContext &context, const TCliArgs &args)
 {
-    const std::optional<QStringList> files = cliPositional(context, args, Name, 2, 2);
-    if (!files)
-        return CliUsage;
+    const QStringList files = args.positional();
     QString error;
-    const QString line = ScoreLog(files->at(0), files->at(1), &error);
+    const QString line = ScoreLog(files.at(0), files.at(1), &error);
     if (line.isEmpty()) {
         context.err << error << '\n';
         return CliFailure;
@@ -21,11 +19,17 @@ int runScoreLog(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("LOG VALIDCALLS"),
-    QStringLiteral("Score one log against a valid-calls file: LOGNAME,calls,characters."),
-    runScoreLog,
-});
-
 } // namespace
+
+TCliCommand scoreLogCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Score one log against a valid-calls file: LOGNAME,calls,characters."),
+        QString(),
+        {{QStringLiteral("LOG"), QStringLiteral("The log file.")},
+         {QStringLiteral("VALIDCALLS"), QStringLiteral("The pileup's valid-calls file.")}},
+        {},
+        runScoreLog,
+    };
+}

@@ -6,22 +6,16 @@ namespace {
 
 const QString Name = QStringLiteral("scoreboard");
 
-int runScoreboard(TCliContext &context, TCliArgs &args)
+int runScoreboard(TCliContext &context, const TCliArgs &args)
 {
-    bool missing = false;
-    const std::optional<QString> csvFile = args.takeOption(QStringLiteral("--csv"), &missing);
-    if (missing)
-        return cliUsageError(context, Name, QStringLiteral("--csv needs a file name"));
-    const std::optional<QStringList> positional = cliPositional(context, args, Name, 1, 1);
-    if (!positional)
-        return CliUsage;
-    const QString &pileup = positional->first();
+    const std::optional<QString> csvFile = args.option(QStringLiteral("csv"));
     const TPileupStore store = cliStore(context);
-    if (!cliPileupExists(context, store, pileup))
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
+    if (!pileup)
         return CliFailure;
 
     TScoreboard board;
-    if (!BuildPileupScoreboard(store, context.folders.scoreHistoryFile, pileup, &board, context.messages))
+    if (!BuildPileupScoreboard(store, context.folders.scoreHistoryFile, *pileup, &board, context.messages))
         return CliFailure;
     if (csvFile && !WriteScoreboardCsv(*csvFile, board.rows, context.messages))
         return CliFailure;
@@ -29,11 +23,17 @@ int runScoreboard(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP [--csv FILE]"),
-    QStringLiteral("Print the scoreboard of a pileup as CSV lines; --csv also writes them to FILE."),
-    runScoreboard,
-});
-
 } // namespace
+
+TCliCommand scoreboardCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the scoreboard of a pileup as CSV lines."),
+        QString(),
+        {cliPileupArgument()},
+        {QCommandLineOption(QStringLiteral("csv"), QStringLiteral("Also write the lines to FILE."),
+                            QStringLiteral("FILE"))},
+        runScoreboard,
+    };
+}

@@ -8,16 +8,15 @@ namespace {
 
 const QString Name = QStringLiteral("segments");
 
-int runSegments(TCliContext &context, TCliArgs &args)
+int runSegments(TCliContext &context, const TCliArgs &args)
 {
-    const std::optional<QStringList> pileups = cliPositional(context, args, Name, 1, 1);
-    if (!pileups)
-        return CliUsage;
-
     const TPileupStore store = cliStore(context);
+    const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
+    if (!pileup)
+        return CliFailure;
     TSegmentReview review;
     QString error;
-    if (!review.open(store, pileups->first(), &error)) {
+    if (!review.open(store, *pileup, &error)) {
         context.err << error << '\n';
         return CliFailure;
     }
@@ -27,13 +26,18 @@ int runSegments(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP"),
-    QStringLiteral("Print the segment table of a pileup: the headers, the top five on-site players, the best\n"
-                   "      off-site run and its shortfall row, comma-separated. Fails without five on-site players,\n"
-                   "      an off-site run, or a segment in which the top five copied anything."),
-    runSegments,
-});
-
 } // namespace
+
+TCliCommand segmentsCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the segment table of a pileup."),
+        QStringLiteral("Prints the headers, the top five on-site players, the best off-site run and its shortfall\n"
+                       "row, comma-separated. Fails without five on-site players, an off-site run, or a segment in\n"
+                       "which the top five copied anything."),
+        {cliPileupArgument()},
+        {},
+        runSegments,
+    };
+}

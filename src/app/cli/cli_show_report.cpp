@@ -7,12 +7,9 @@ namespace {
 
 const QString Name = QStringLiteral("show-report");
 
-int runShowReport(TCliContext &context, TCliArgs &args)
+int runShowReport(TCliContext &context, const TCliArgs &args)
 {
-    const std::optional<QStringList> positional = cliPositional(context, args, Name, 1, 1);
-    if (!positional)
-        return CliUsage;
-    const QString &file = positional->first();
+    const QString file = args.positional().first();
     if (!fileExists(file)) {
         context.err << "There is no report file \"" << file << "\"\n";
         return CliFailure;
@@ -35,11 +32,16 @@ int runShowReport(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("FILE"),
-    QStringLiteral("Print the header values and the calls of a report file as the report viewer reads them."),
-    runShowReport,
-});
-
 } // namespace
+
+TCliCommand showReportCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the header values and the calls of a report file as the report viewer reads them."),
+        QString(),
+        {{QStringLiteral("FILE"), QStringLiteral("A report file (RP_*.csv).")}},
+        {},
+        runShowReport,
+    };
+}

@@ -1,56 +1,67 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
-
+#include "library/pileup_name_check.h"
 
 TPileupStore cliStore(const TCliContext &context)
 {
     return TPileupStore(context.folders.programFolder, context.folders.dataFolder);
 }
 
-bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup)
+TCliArgument cliPileupArgument()
 {
-    if (folderExists(store.dataPileupFolder(pileup)) || folderExists(store.programPileupFolder(pileup)))
-        return true;
-    context.err << "There is no pileup named \"" << pileup << "\"\n";
-    return false;
+    return {QStringLiteral("PILEUP"), QStringLiteral("The pileup's name.")};
 }
 
-std::optional<int> cliSortColumn(TCliContext &context, TCliArgs &args, const QString &command, int columnCount,
-                                 int *exitCode)
+std::optional<TPileupName> cliPileupName(TCliContext &context, const QString &text)
 {
-    bool missing = false;
-    const std::optional<QString> sort = args.takeOption(QStringLiteral("--sort"), &missing);
-    if (missing) {
-        *exitCode = cliUsageError(context, command, QStringLiteral("--sort needs a column number"));
+    std::optional<TPileupName> name = TPileupName::fromText(text);
+    if (!name)
+        context.err << "The pileup name \"" << text << "\" cannot be used. " << PileupNameTexts::NotFolderName << '\n';
+    return name;
+}
+
+std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupStore &store, const QString &text)
+{
+    const std::optional<TPileupName> name = cliPileupName(context, text);
+    if (!name)
         return std::nullopt;
-    }
+    if (folderExists(store.dataPileupFolder(*name)) || folderExists(store.programPileupFolder(*name)))
+        return name;
+    cliSayNoPileup(context, text);
+    return std::nullopt;
+}
+
+void cliSayNoPileup(TCliContext &context, const QString &pileup)
+{
+    context.err << "There is no pileup named \"" << pileup << "\"\n";
+}
+
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup)
+{
+    context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+}
+
+QCommandLineOption cliSortOption(int columnCount)
+{
+    return QCommandLineOption(QStringLiteral("sort"),
+                              QStringLiteral("Sort by column N (0 to %1); 0 when not given.").arg(columnCount - 1),
+                              QStringLiteral("N"));
+}
+
+std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, const QString &command, int columnCount)
+{
+    const std::optional<QString> sort = args.option(QStringLiteral("sort"));
     if (!sort)
         return 0;
     bool ok = false;
     const int column = sort->toInt(&ok);
     if (!ok || column < 0 || column >= columnCount) {
-        *exitCode = cliUsageError(context, command,
-                                  QStringLiteral("--sort takes a column number from 0 to %1").arg(columnCount - 1));
+        cliUsageError(context, command,
+                      QStringLiteral("--sort takes a column number from 0 to %1").arg(columnCount - 1));
         return std::nullopt;
     }
     return column;
-}
-
-std::optional<QStringList> cliPositional(TCliContext &context, TCliArgs &args, const QString &command, int min,
-                                         int max)
-{
-    QString unknown;
-    const QStringList positional = args.positional(&unknown);
-    if (!unknown.isEmpty()) {
-        cliUsageError(context, command, QStringLiteral("unknown option ") + unknown);
-        return std::nullopt;
-    }
-    if (positional.size() < min || positional.size() > max) {
-        cliUsageError(context, command, QStringLiteral("wrong number of arguments"));
-        return std::nullopt;
-    }
-    return positional;
 }
 
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
@@ -59,7 +70,7 @@ bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, cons
     for (const QString &runName : runNames) {
         const int index = FindRankedRun(runs, runName);
         if (index < 0) {
-            context.err << "There is no run named \"" << runName << "\" in pileup \"" << pileup << "\"\n";
+            cliSayNoRun(context, runName, pileup);
             return false;
         }
         (*marks)[index] = true;

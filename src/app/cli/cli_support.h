@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_commands.h"
 #include "library/pileup_store.h"
 #include "scoring/ranked_runs.h"
 
@@ -13,19 +14,27 @@
 // The store of the folders the command runs on.
 TPileupStore cliStore(const TCliContext &context);
 
-// True when the pileup has a folder on either side; otherwise says so on
-// standard error.
-bool cliPileupExists(TCliContext &context, const TPileupStore &store, const QString &pileup);
+// The PILEUP argument most commands take.
+TCliArgument cliPileupArgument();
 
-// Takes "--sort N" (0 when absent). Gives the column, or nothing after a usage
-// error was printed (`exitCode` then holds its code).
-std::optional<int> cliSortColumn(TCliContext &context, TCliArgs &args, const QString &command, int columnCount,
-                                 int *exitCode);
+// The pileup name as given, when the store can use it; otherwise nothing,
+// after saying why on standard error (with the define dialog's message).
+std::optional<TPileupName> cliPileupName(TCliContext &context, const QString &text);
 
-// Takes the positional arguments; nothing after a usage error was printed
-// (an unknown option, or a count outside min..max).
-std::optional<QStringList> cliPositional(TCliContext &context, TCliArgs &args, const QString &command, int min,
-                                         int max);
+// The same, for a pileup that has a folder on either side of the store;
+// otherwise nothing, after saying that there is no such pileup.
+std::optional<TPileupName> cliKnownPileup(TCliContext &context, const TPileupStore &store, const QString &text);
+
+// The "--sort N" option of a table with `columnCount` columns.
+QCommandLineOption cliSortOption(int columnCount);
+
+// The column "--sort N" asks for (0 when absent), or nothing after a usage
+// error was printed.
+std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, const QString &command, int columnCount);
+
+// Says on standard error that there is no such pileup, or no such run of it.
+void cliSayNoPileup(TCliContext &context, const QString &pileup);
+void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup);
 
 // Sets the mark of every run named (letter case ignored); false after saying
 // which name matches no run of the pileup.

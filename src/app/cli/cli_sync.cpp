@@ -1,4 +1,4 @@
-#include "cli_command.h"
+#include "cli_commands.h"
 
 #include "app/app_folders.h"
 #include "common/name_list.h"
@@ -6,12 +6,8 @@
 
 namespace {
 
-int runSync(TCliContext &context, TCliArgs &args)
+int runSync(TCliContext &context, const TCliArgs &)
 {
-    QString unknown;
-    if (!args.positional(&unknown).isEmpty())
-        return cliUsageError(context, QStringLiteral("sync"), QStringLiteral("takes no arguments"));
-
     QString error;
     if (!SetUpFolders(context.folders, &error)) {
         context.err << error << '\n';
@@ -24,11 +20,16 @@ int runSync(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    QStringLiteral("sync"),
-    QString(),
-    QStringLiteral("Set up the data folder, merge the score history, and list the pileups that can be started."),
-    runSync,
-});
-
 } // namespace
+
+TCliCommand syncCommand()
+{
+    return {
+        QStringLiteral("sync"),
+        QStringLiteral("Set up the data folder, merge the score history, and list the pileups that can be started."),
+        QString(),
+        {},
+        {},
+        runSync,
+    };
+}

@@ -18,14 +18,10 @@ QString joinTable(const TTimedScore &record, quint32 (TTimedScore::*at)(int) con
     return values.join(u',');
 }
 
-int runTimedScore(TCliContext &context, TCliArgs &args)
+int runTimedScore(TCliContext &context, const TCliArgs &args)
 {
-    const std::optional<QStringList> files = cliPositional(context, args, Name, 1, 1);
-    if (!files)
-        return CliUsage;
-
     QString error;
-    const auto record = TTimedScore::fromFile(QDir::fromNativeSeparators(files->first()), &error);
+    const auto record = TTimedScore::fromFile(QDir::fromNativeSeparators(args.positional().first()), &error);
     if (!record) {
         context.err << error << '\n';
         return CliFailure;
@@ -40,12 +36,17 @@ int runTimedScore(TCliContext &context, TCliArgs &args)
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("FILE"),
-    QStringLiteral("Read a timed-score file: call, time stamp, totals, first scoring second, and the calls\n"
-                   "      and characters at each second 0..359."),
-    runTimedScore,
-});
-
 } // namespace
+
+TCliCommand timedScoreCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print a timed-score file's totals and per-second tables."),
+        QStringLiteral("Prints the call, time stamp, totals, first scoring second, and the calls and characters at\n"
+                       "each second 0..359."),
+        {{QStringLiteral("FILE"), QStringLiteral("A timed-score file (TS_*.txt).")}},
+        {},
+        runTimedScore,
+    };
+}

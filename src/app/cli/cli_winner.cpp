@@ -6,22 +6,31 @@ namespace {
 
 const QString Name = QStringLiteral("winner");
 
-int runWinner(TCliContext &context, TCliArgs &args)
+int runWinner(TCliContext &context, const TCliArgs &args)
 {
-    const std::optional<QStringList> positional = cliPositional(context, args, Name, 1, 1);
-    if (!positional)
-        return CliUsage;
-    const QString summary = FindWinnerSummary(context.folders.scoreHistoryFile, positional->first());
-    if (!summary.isEmpty())
-        context.out << summary << '\n';
+    const std::optional<TPileupName> pileup = cliPileupName(context, args.positional().first());
+    if (!pileup)
+        return CliFailure;
+    const QString summary = FindWinnerSummary(context.folders.scoreHistoryFile, pileup->text());
+    // Every row gives a sentence, so an empty one means there is no row.
+    if (summary.isEmpty()) {
+        context.err << "There is no pileup named \"" << pileup->text() << "\" in the score history\n";
+        return CliFailure;
+    }
+    context.out << summary << '\n';
     return CliOk;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP"),
-    QStringLiteral("Print the on-site winner sentence of a pileup (nothing when the score history has no row for it)."),
-    runWinner,
-});
-
 } // namespace
+
+TCliCommand winnerCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Print the on-site winner sentence of a pileup."),
+        QStringLiteral("Fails when the score history has no row for the pileup."),
+        {cliPileupArgument()},
+        {},
+        runWinner,
+    };
+}

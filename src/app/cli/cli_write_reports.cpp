@@ -2,8 +2,6 @@
 
 #include "reports/report_writer.h"
 
-#include <limits>
-
 namespace {
 
 const QString Name = QStringLiteral("write-reports");
@@ -16,27 +14,28 @@ std::optional<QList<bool>> chosenRuns(TCliContext &context, const TReportCandida
     if (all || best)
         return CheckMarks(all ? TCheckRule::CheckAll : TCheckRule::CheckOnlyBest, count);
     QList<bool> marks = CheckMarks(TCheckRule::UncheckAll, count);
-    if (!cliCheckNamedRuns(context, candidates.runs, candidates.pileup, runNames, &marks))
+    if (!cliCheckNamedRuns(context, candidates.runs, candidates.pileup->text(), runNames, &marks))
         return std::nullopt;
     return marks;
 }
 
-int runWriteReports(TCliContext &context, TCliArgs &args)
+int runWriteReports(TCliContext &context, const TCliArgs &args)
 {
-    const bool all = args.takeFlag(QStringLiteral("--all"));
-    const bool best = args.takeFlag(QStringLiteral("--best"));
-    std::optional<QStringList> positional = cliPositional(context, args, Name, 1, std::numeric_limits<int>::max());
-    if (!positional)
-        return CliUsage;
-    const QString pileup = positional->takeFirst();
-    if (int(all) + int(best) + int(!positional->isEmpty()) != 1)
+    const bool all = args.flag(QStringLiteral("all"));
+    const bool best = args.flag(QStringLiteral("best"));
+    QStringList runNames = args.positional();
+    const QString pileupText = runNames.takeFirst();
+    if (int(all) + int(best) + int(!runNames.isEmpty()) != 1)
         return cliUsageError(context, Name, QStringLiteral("choose the runs with --all, --best or their run names"));
+    const std::optional<TPileupName> pileup = cliPileupName(context, pileupText);
+    if (!pileup)
+        return CliFailure;
 
     const TPileupStore store = cliStore(context);
     TReportCandidates candidates;
-    if (!LoadReportCandidates(store, context.folders.scoreHistoryFile, pileup, &candidates, context.messages))
+    if (!LoadReportCandidates(store, context.folders.scoreHistoryFile, *pileup, &candidates, context.messages))
         return CliFailure;
-    const std::optional<QList<bool>> marks = chosenRuns(context, candidates, all, best, *positional);
+    const std::optional<QList<bool>> marks = chosenRuns(context, candidates, all, best, runNames);
     if (!marks)
         return CliFailure;
     QList<TRankedRun> ticked;
@@ -45,16 +44,24 @@ int runWriteReports(TCliContext &context, TCliArgs &args)
             ticked.append(candidates.runs.at(i));
     }
     QStringList written;
-    const bool ok = WriteReports(store, pileup, ticked, context.messages, &written);
+    const bool ok = WriteReports(store, *pileup, ticked, context.messages, &written);
     cliPrintLines(context, written);
     return ok ? CliOk : CliFailure;
 }
 
-const TCliRegistration registration({
-    Name,
-    QStringLiteral("PILEUP (--all | --best | RUNNAME...)"),
-    QStringLiteral("Write the reports of the chosen runs of a pileup and print each report's path."),
-    runWriteReports,
-});
-
 } // namespace
+
+TCliCommand writeReportsCommand()
+{
+    return {
+        Name,
+        QStringLiteral("Write the reports of the chosen runs of a pileup and print each report's path."),
+        QStringLiteral("Choose the runs with --all, --best or their run names."),
+        {cliPileupArgument(),
+         {QStringLiteral("RUNNAME"), QStringLiteral("A run as the scoreboard names it, e.g. K1ABC_2019-03-05-1407."),
+          TCliRepeat::AnyNumber}},
+        {QCommandLineOption(QStringLiteral("all"), QStringLiteral("Every run of the pileup.")),
+         QCommandLineOption(QStringLiteral("best"), QStringLiteral("Only the best-ranked run."))},
+        runWriteReports,
+    };
+}

@@ -2,6 +2,7 @@
 
 #include "app/ui/about_picture.h"
 #include "common/ui/window_placement.h"
+#include "quorvex_version.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

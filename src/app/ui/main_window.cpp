@@ -13,10 +13,12 @@
 #include "library/ui/clear_logs_dialog.h"
 #include "library/ui/export_dialog.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/generate_pileup_dialog.h"
 #include "library/ui/import_dialog.h"
 #include "reports/ui/prepare_report_window.h"
 #include "reports/ui/view_reports_window.h"
 #include "review/ui/morse_race_window.h"
+#include "review/ui/run_review_window.h"
 #include "review/ui/segment_review_window.h"
 #include "scoring/ui/practice_history_window.h"
 #include "scoring/ui/score_history_window.h"
@@ -139,11 +141,14 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     m_export = new TfmExport(messages, this);
     m_about = new TfmAbout(this);
     m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
+    m_generatePileup = new TfmGeneratePileup(messages, this);
     m_import = new TfmImport(messages, listeningAudio, this);
     m_prepareReport = new TfmPrepareReport(messages, this);
     m_viewReports = new TfmViewReports(messages, this);
     m_morseRace = new TfmMorseRace(audio, messages, this);
     m_reviewSegments = new TfmReviewSegments(audio, messages, this);
+    m_reviewRun = new TfmReviewRun(audio, messages, this);
+    m_scoresTable->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
     chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
         QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -252,6 +257,8 @@ void TfmMain::buildMenus()
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
                        file->addAction(QStringLiteral("Define a New Pileup"), this, &TfmMain::DefineNewPileup));
+    m_menuItems.insert(TMainMenuItem::GeneratePileup,
+                       file->addAction(menuText(GenerateTexts::MenuItem), this, &TfmMain::GeneratePracticePileup));
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
@@ -276,6 +283,7 @@ void TfmMain::buildMenus()
     QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
     addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
     addPileupMenu(review, QStringLiteral("Review Segments"), TPileupMenu::ReviewSegments);
+    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.state().highlightName); });
     review->addSeparator();
     addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
     addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
@@ -310,6 +318,12 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
 {
+    // The menus list only names the store can use; the check makes the name
+    // the windows below take.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(item.caption);
+    const bool byName = menu != TPileupMenu::StartPileup && menu != TPileupMenu::PaperLogs;
+    if (byName && !pileup)
+        return;
     switch (menu) {
     case TPileupMenu::StartPileup:
         m_controller.loader().StartPileupFromMenu(item.tag);
@@ -318,22 +332,22 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         m_controller.OpenPaperLog(item.tag);
         break;
     case TPileupMenu::ScoresTable:
-        ShowPileupScoreboard(item.caption);
+        ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, item.caption);
+        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
-        m_reviewSegments->run(m_controller.store(), item.caption);
+        m_reviewSegments->run(m_controller.store(), *pileup);
         break;
     case TPileupMenu::PrepareReports:
-        PreparePileupReports(item.caption);
+        PreparePileupReports(*pileup);
         break;
     case TPileupMenu::ViewReports:
-        ViewPileupReports(item.caption);
+        ViewPileupReports(*pileup);
         break;
     case TPileupMenu::ClearLogs:
-        OpenClearLogs(item.caption);
+        OpenClearLogs(*pileup);
         break;
     }
 }
@@ -534,10 +548,10 @@ void TfmMain::showActiveScoreboard(const QString &)
 {
     TScoreboard board;
     if (m_controller.BuildActiveScoreboard(&board))
-        showBoard(board);
+        showBoard(board, true);
 }
 
-void TfmMain::ShowPileupScoreboard(const QString &pileup)
+void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 {
     TScoreboard board;
     if (m_controller.BuildPileupBoard(pileup, &board))
@@ -550,9 +564,16 @@ void TfmMain::ShowScoreHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
+void TfmMain::ReviewRun(const QString &runName)
+{
+    if (const std::optional<TPileupName> pileup = m_controller.PileupToReview())
+        m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
+}
+
 void TfmMain::ShowPracticeHistory()
 {
     TMainState &state = m_controller.state();
+    m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
     const std::optional<QString> pileup =
         m_practiceHistory->run(m_controller.store(), state.folders.scoreHistoryFile, state.availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
@@ -561,13 +582,13 @@ void TfmMain::ShowPracticeHistory()
         m_controller.loader().StartPileupChecked(*pileup);
 }
 
-void TfmMain::PreparePileupReports(const QString &pileup)
+void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
     if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
-void TfmMain::ViewPileupReports(const QString &pileup)
+void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
     const TMainState &state = m_controller.state();
     m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
@@ -575,7 +596,7 @@ void TfmMain::ViewPileupReports(const QString &pileup)
     m_controller.RememberReportsFolder(m_viewReports->saveFolder());
 }
 
-void TfmMain::OpenClearLogs(const QString &pileup)
+void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
     m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
     m_controller.LogsCleared();
@@ -590,6 +611,18 @@ void TfmMain::DefineNewPileup()
         m_controller.DefineNewPileup(*definition);
 }
 
+void TfmMain::GeneratePracticePileup()
+{
+    if (!m_controller.ConfirmRunningAsAdmin())
+        return;
+    const TMainState &state = m_controller.state();
+    const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
+                                               state.folders.scoreHistoryFile, state.folders.scoreHistoryBackupFile,
+                                               state.folders.dataFolder);
+    if (outcome)
+        m_controller.PileupGenerated(*outcome);
+}
+
 void TfmMain::ImportPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
@@ -598,9 +631,9 @@ void TfmMain::ImportPileup()
         m_controller.ImportNewPileup(*import);
 }
 
-void TfmMain::showBoard(const TScoreboard &board)
+void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.state().highlightName))
+    if (!m_scoresTable->run(board, m_controller.state().highlightName, afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())

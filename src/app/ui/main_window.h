@@ -24,10 +24,12 @@ class TfmAbout;
 class TfmClearLogs;
 class TfmExport;
 class TfmDefinePileup;
+class TfmGeneratePileup;
 class TfmImport;
 class TfmMorseRace;
 class TfmPracticeHistory;
 class TfmPrepareReport;
+class TfmReviewRun;
 class TfmReviewSegments;
 class TfmScoreHistory;
 class TfmScoresTable;
@@ -57,6 +59,8 @@ public:
     TfmRevisePaperLog *paperLogWindow() const { return m_paperLog; }
     TfmScoresTable *scoresTable() const { return m_scoresTable; }
     TfmViewReports *viewReports() const { return m_viewReports; }
+    TfmReviewRun *reviewRunWindow() const { return m_reviewRun; }
+    TfmPracticeHistory *practiceHistoryWindow() const { return m_practiceHistory; }
 
     // Asks for the file a scoreboard is written to; empty when cancelled.
     // Tests replace it.
@@ -100,17 +104,21 @@ public:
     void HideInstructions();
     void ShowInstructions();
     // An item of "Show Scores Table".
-    void ShowPileupScoreboard(const QString &pileup);
+    void ShowPileupScoreboard(const TPileupName &pileup);
     // "Show Score History" and "Practice History": a pileup picked there is started.
     void ShowScoreHistory();
     void ShowPracticeHistory();
     // Items of "Prepare Reports" and "View Reports".
-    void PreparePileupReports(const QString &pileup);
-    void ViewPileupReports(const QString &pileup);
+    void PreparePileupReports(const TPileupName &pileup);
+    void ViewPileupReports(const TPileupName &pileup);
+    // "Review a Run" (the Review menu, and the scoreboard after a run): the
+    // runs of the active pileup, the one named `runName` shown first.
+    void ReviewRun(const QString &runName);
     // An item of "Clear Selected Pileup Logs".
-    void OpenClearLogs(const QString &pileup);
-    // "Define a New Pileup" and "Import a Pileup".
+    void OpenClearLogs(const TPileupName &pileup);
+    // "Define a New Pileup", "Generate a Practice Pileup" and "Import a Pileup".
     void DefineNewPileup();
+    void GeneratePracticePileup();
     void ImportPileup();
 
 protected:
@@ -123,7 +131,7 @@ private:
     void buildMenus();
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
     void onPileupItem(TPileupMenu menu, const TMenuItem &item);
-    void showBoard(const TScoreboard &board);
+    void showBoard(const TScoreboard &board, bool afterRun = false);
     void centreOnScreen();
     void setWindowHeight(int height);
 
@@ -138,11 +146,13 @@ private:
     TfmExport *m_export;
     TfmAbout *m_about;
     TfmDefinePileup *m_definePileup;
+    TfmGeneratePileup *m_generatePileup;
     TfmImport *m_import;
     TfmPrepareReport *m_prepareReport;
     TfmViewReports *m_viewReports;
     TfmMorseRace *m_morseRace;
     TfmReviewSegments *m_reviewSegments;
+    TfmReviewRun *m_reviewRun;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;

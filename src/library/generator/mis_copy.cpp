@@ -74,3 +74,41 @@ QString MisCopy(const QString &call, TSeededRandom &random)
         copy = call + QLatin1Char('E'); // a stray dit after the call
     return copy;
 }
+
+QString PartialCopy(const QString &call, TSeededRandom &random)
+{
+    if (call.size() <= 3)
+        return {};
+    const qsizetype lost = call.size() > 4 && random.chance(400) ? 2 : 1;
+    return call.left(call.size() - lost);
+}
+
+namespace {
+
+// Where a call's suffix begins: after the last digit of its home part.
+qsizetype suffixStart(const QString &call)
+{
+    const QString home = call.section(u'/', 0, 0);
+    qsizetype at = home.size() - 1;
+    while (at >= 0 && !home.at(at).isDigit())
+        --at;
+    return at + 1;
+}
+
+} // namespace
+
+QString MergedCall(const QString &first, const QString &second, TSeededRandom &random)
+{
+    const bool firstLeads = random.chance(500);
+    const QString &head = firstLeads ? first : second;
+    const QString &tail = firstLeads ? second : first;
+    const qsizetype headEnd = suffixStart(head);
+    const QString tailHome = tail.section(u'/', 0, 0);
+    const qsizetype tailStart = suffixStart(tailHome);
+    if (headEnd == 0 || tailStart >= tailHome.size())
+        return {};
+    const QString merged = head.left(headEnd) + tailHome.mid(tailStart);
+    if (merged == first || merged == second || merged.size() < 3)
+        return {};
+    return merged;
+}

@@ -41,29 +41,35 @@ QChar CharacterForPattern(const QString &pattern)
     return {};
 }
 
-QList<TKeyDown> MorseKeyDowns(const QString &text, int *totalDits)
+QList<TMorseElement> MorseElements(const QString &text)
 {
-    QList<TKeyDown> keyDowns;
-    int at = 0;
+    QList<TMorseElement> elements;
     int gapBefore = 0; // the gap owed before the next character
     for (const QChar character : text) {
         if (character.isSpace()) {
-            if (!keyDowns.isEmpty())
+            if (!elements.isEmpty())
                 gapBefore = 7;
             continue;
         }
         const QString pattern = MorsePattern(character);
         if (pattern.isEmpty())
             continue;
-        at += gapBefore;
-        for (qsizetype i = 0; i < pattern.size(); ++i) {
-            if (i > 0)
-                at += 1;
-            const int length = pattern.at(i) == u'-' ? 3 : 1;
-            keyDowns.append({at, length});
-            at += length;
-        }
+        for (qsizetype i = 0; i < pattern.size(); ++i)
+            elements.append({pattern.at(i) == u'-', i > 0 ? 1 : gapBefore});
         gapBefore = 3;
+    }
+    return elements;
+}
+
+QList<TKeyDown> MorseKeyDowns(const QString &text, int *totalDits)
+{
+    QList<TKeyDown> keyDowns;
+    int at = 0;
+    for (const TMorseElement &element : MorseElements(text)) {
+        at += element.gapBefore;
+        const int length = element.dah ? 3 : 1;
+        keyDowns.append({at, length});
+        at += length;
     }
     if (totalDits)
         *totalDits = at;

@@ -19,6 +19,7 @@ qint64 TOnSiteRun::roundedSeconds(qint64 ms)
 void TOnSiteRun::log(qint64 atMs, const QString &call)
 {
     const QString trimmed = trimControls(call.toUpper());
+    m_typed.append({atMs, trimmed});
     if (m_validCalls.contains(trimmed) && !m_loggedCalls.contains(trimmed)) {
         ++m_callsCopied;
         m_charsInCalls += int(trimmed.size());

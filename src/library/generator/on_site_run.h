@@ -23,6 +23,13 @@ public:
     QString timedScoreFileName() const { return QStringLiteral("TS_") + runName() + QStringLiteral(".txt"); }
 
     const QStringList &logLines() const { return m_loggedCalls.lines(); }
+    // Every call as typed, in the order typed, with when.
+    struct TTyped
+    {
+        qint64 atMs = 0;
+        QString call;
+    };
+    const QList<TTyped> &typed() const { return m_typed; }
     const QStringList &timedScoreLines() const { return m_timedScoreLines; }
     int callsCopied() const { return m_callsCopied; }
     int charsInCalls() const { return m_charsInCalls; }
@@ -37,6 +44,7 @@ private:
     TNameList m_validCalls;
     TNameList m_loggedCalls = TNameList::sortedUnique();
     QStringList m_timedScoreLines;
+    QList<TTyped> m_typed;
     int m_callsCopied = 0;
     int m_charsInCalls = 0;
 };

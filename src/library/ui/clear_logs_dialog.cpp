@@ -72,7 +72,7 @@ QRadioButton *TfmClearLogs::clearControlItem(int index) const
     return qobject_cast<QRadioButton *>(m_clearItems->button(index));
 }
 
-void TfmClearLogs::run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup)
+void TfmClearLogs::run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup)
 {
     if (!OpenClearLogs(store, scoreHistoryFile, pileup, &m_clearLogs, m_messages))
         return;

@@ -26,7 +26,7 @@ public:
     // Shows the runs of the pileup modally, none checked; returns when the
     // dialog is closed. Does not open when the logs cannot be scored (the
     // reason has been shown).
-    void run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup);
+    void run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup);
 
     // The radio item at `index` (in the order of ClearCheckItems()).
     QRadioButton *clearControlItem(int index) const;

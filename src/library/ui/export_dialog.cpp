@@ -122,9 +122,13 @@ void TfmExport::ExportCurrentPileup(const TPileupStore &store, const QString &ac
 {
     if (!HasPileupToExport(activePileup, pileupNames, m_messages))
         return;
+    // The loaded pileup's name was checked when it was loaded.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(activePileup);
+    if (!pileup)
+        return;
     const std::optional<QString> target = run(activePileup);
     if (target)
-        ExportPileup(store, activePileup, *target, m_messages);
+        ExportPileup(store, *pileup, *target, m_messages);
 }
 
 std::optional<QString> TfmExport::run(const QString &pileup)

@@ -109,7 +109,7 @@ QTableWidget *TfmPrepareReport::buildRunList()
     return list;
 }
 
-bool TfmPrepareReport::run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup)
+bool TfmPrepareReport::run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup)
 {
     if (!LoadReportCandidates(store, scoreHistoryFile, pileup, &m_candidates, m_messages))
         return false;
@@ -124,7 +124,7 @@ bool TfmPrepareReport::run(const TPileupStore &store, const QString &scoreHistor
     exec();
     if (!m_wantsReports)
         return false;
-    return WriteReports(store, m_candidates.pileup, tickedRuns(), m_messages);
+    return WriteReports(store, pileup, tickedRuns(), m_messages);
 }
 
 void TfmPrepareReport::FormActivate()

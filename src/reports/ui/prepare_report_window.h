@@ -29,7 +29,7 @@ public:
     // when none was ticked): the caller shows the reports then. A pileup
     // without a score-history row, or whose logs cannot be scored, is refused
     // with its message before the window shows.
-    bool run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup);
+    bool run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup);
 
     bool wantsReports() const { return m_wantsReports; }
     // The runs ticked now, best first.

@@ -180,7 +180,7 @@ QGroupBox *TfmViewReports::buildDetails()
     return group;
 }
 
-void TfmViewReports::run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+void TfmViewReports::run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                          const QString &savedReportsFolder, const QString &defaultReportsFolder)
 {
     m_saveFolder = TReportSaveFolder(savedReportsFolder, defaultReportsFolder);
@@ -217,7 +217,9 @@ void TfmViewReports::cbSelectReportChange(int index)
 
 void TfmViewReports::setReportFile(const QString &reportName)
 {
-    m_reportFile = ReportFilePath(*m_store, m_viewer.pileup, reportName);
+    if (!m_viewer.pileup)
+        return;
+    m_reportFile = ReportFilePath(*m_store, *m_viewer.pileup, reportName);
     sbarReportFile->showMessage(QDir::toNativeSeparators(m_reportFile));
 }
 
@@ -240,8 +242,10 @@ void TfmViewReports::showReport()
 
 void TfmViewReports::bnSaveReportClick()
 {
+    if (!m_viewer.pileup)
+        return;
     const QString copyFile =
-        chooseSaveFile(this, m_saveFolder.startFolder(), SavedReportName(m_viewer.pileup, m_reportFile));
+        chooseSaveFile(this, m_saveFolder.startFolder(), SavedReportName(m_viewer.pileup->text(), m_reportFile));
     if (!copyFile.isEmpty())
         m_saveFolder.SaveCopy(m_reportFile, copyFile, m_messages);
 }

@@ -31,7 +31,7 @@ public:
     // pileup without a score-history row (its error box) or without reports.
     // Copies are offered in savedReportsFolder, or in defaultReportsFolder
     // when that folder does not exist.
-    void run(const TPileupStore &store, const QString &scoreHistoryFile, const QString &pileup,
+    void run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
              const QString &savedReportsFolder, const QString &defaultReportsFolder);
 
     // The folder of the last copy saved, or the saved-reports folder given to

@@ -225,6 +225,16 @@ void TfmMorseRace::buildButtons()
         left += ButtonWidth + gap;
         *buttons[i] = button;
     }
+    lblRaceClock = new QLabel(this);
+    lblRaceClock->setObjectName(QStringLiteral("lblRaceClock"));
+    lblRaceClock->setFrameShape(QFrame::Panel);
+    lblRaceClock->setFrameShadow(QFrame::Sunken);
+    lblRaceClock->setAlignment(Qt::AlignCenter);
+    QFont clockFont = lblRaceClock->font();
+    clockFont.setBold(true);
+    clockFont.setPointSizeF(clockFont.pointSizeF() * 1.2);
+    lblRaceClock->setFont(clockFont);
+    lblRaceClock->setGeometry(NameLeft, top, BarLeft + 120 - NameLeft, ButtonHeight);
     connect(bnStart, &QPushButton::clicked, this, &TfmMorseRace::bnStartClick);
     connect(bnReset, &QPushButton::clicked, this, &TfmMorseRace::bnResetClick);
     connect(bnClose, &QPushButton::clicked, this, &TfmMorseRace::bnCloseClick);
@@ -262,7 +272,7 @@ void TfmMorseRace::buildPopupMenu()
     connect(IncludeAudioTrack1, &QAction::triggered, this, &TfmMorseRace::IncludeAudioTrack1Click);
 }
 
-void TfmMorseRace::run(const TPileupStore &store, const QString &morseRaceRestartFile, const QString &pileup)
+void TfmMorseRace::run(const TPileupStore &store, const QString &morseRaceRestartFile, const TPileupName &pileup)
 {
     QString error;
     if (!m_race.open(store, pileup, morseRaceRestartFile, &error)) {
@@ -355,6 +365,7 @@ void TfmMorseRace::showControls()
 
 void TfmMorseRace::applyFrame(const TRaceFrame &frame)
 {
+    lblRaceClock->setText(RaceClockText(frame.second));
     for (int lane = 0; lane < RaceLanes::Count; ++lane) {
         if (lane == RaceLanes::Best && !frame.bestLaneShown)
             continue;

@@ -32,7 +32,7 @@ public:
 
     // Opens the race for the pileup and shows the window modally; returns when
     // it is closed. A timed-score file that cannot be read is reported instead.
-    void run(const TPileupStore &store, const QString &morseRaceRestartFile, const QString &pileup);
+    void run(const TPileupStore &store, const QString &morseRaceRestartFile, const TPileupName &pileup);
 
     TMorseRace &race() { return m_race; }
 
@@ -57,6 +57,8 @@ public:
     QFrame *shape9;
     QFrame *shape10;
     QLabel *Label1;
+    // The race clock: the pileup second the bars show.
+    QLabel *lblRaceClock;
     QRadioButton *rbAlpha;
     QRadioButton *rbTopDown;
     QPushButton *bnStart;

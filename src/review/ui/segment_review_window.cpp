@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -71,7 +72,9 @@ void TfmReviewSegments::buildTable()
     lvReviewSegments->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A selected row's highlight would hide the colours that say what plays.
     lvReviewSegments->setSelectionMode(QAbstractItemView::NoSelection);
-    lvReviewSegments->setFocusPolicy(Qt::NoFocus);
+    // The keys reach the table (see eventFilter); its own cursor stays unused.
+    lvReviewSegments->setFocusPolicy(Qt::StrongFocus);
+    lvReviewSegments->installEventFilter(this);
     lvReviewSegments->setShowGrid(true);
     lvReviewSegments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lvReviewSegments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -100,6 +103,17 @@ void TfmReviewSegments::buildOffsetControls()
     const int rowHeight = std::max(cbOffset->sizeHint().height(), Label1->height());
     Label1->move(8, rowTop + (rowHeight - Label1->height()) / 2);
     cbOffset->setGeometry(Label1->geometry().right() + 10, rowTop, 56, rowHeight);
+
+    bnStop = new QPushButton(SegmentReviewTexts::Stop, this);
+    bnStop->setObjectName(QStringLiteral("bnStop"));
+    bnStop->setAutoDefault(false);
+    bnStop->setEnabled(false);
+    bnStop->setGeometry(cbOffset->geometry().right() + 16, rowTop, 72, rowHeight);
+    connect(bnStop, &QPushButton::clicked, this, &TfmReviewSegments::bnStopClick);
+    lblPlaying = new QLabel(this);
+    lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
+    lblPlaying->setGeometry(bnStop->geometry().right() + 12, rowTop, ClientWidth - bnStop->geometry().right() - 20,
+                            rowHeight);
 }
 
 void TfmReviewSegments::buildStatusBar()
@@ -112,11 +126,13 @@ void TfmReviewSegments::buildStatusBar()
     sbarNote->addWidget(sbarNotePanel, 1);
 }
 
-void TfmReviewSegments::run(const TPileupStore &store, const QString &pileup)
+void TfmReviewSegments::run(const TPileupStore &store, const TPileupName &pileup)
 {
     QString error;
     const bool opened = m_review.open(store, pileup, &error);
     fillTable();
+    showCursor();
+    showPosition();
     if (!opened) {
         m_messages.showError(error);
         return;
@@ -193,9 +209,11 @@ void TfmReviewSegments::lvReviewSegmentsColumnClick(int column)
     if (!m_review.playback().chooseColumn(column, offset()))
         return;
     paintColumns();
+    showCursor();
     // Restarted, so the lead-in is counted from this choice.
     if (m_review.playback().timerEnabled())
         tmPrevSegmentTimer->start();
+    showPosition();
 }
 
 void TfmReviewSegments::tmPrevSegmentTimerTimer()
@@ -204,12 +222,79 @@ void TfmReviewSegments::tmPrevSegmentTimerTimer()
         paintColumns();
     if (!m_review.playback().timerEnabled())
         tmPrevSegmentTimer->stop();
+    showPosition();
+}
+
+void TfmReviewSegments::bnStopClick()
+{
+    tmPrevSegmentTimer->stop();
+    m_review.playback().stop();
+    paintColumns();
+    showPosition();
+}
+
+void TfmReviewSegments::showPosition()
+{
+    lblPlaying->setText(m_review.playback().positionText());
+    bnStop->setEnabled(m_review.playback().timerEnabled());
+}
+
+// The keyboard's segment is marked in its header (underlined) and as the
+// table's current cell, which draws its focus frame there.
+void TfmReviewSegments::showCursor()
+{
+    const int cursor = m_review.playback().cursorColumn();
+    for (int column = 0; column < lvReviewSegments->columnCount(); ++column) {
+        QTableWidgetItem *header = lvReviewSegments->horizontalHeaderItem(column);
+        if (!header)
+            continue;
+        QFont font = lvReviewSegments->horizontalHeader()->font();
+        font.setUnderline(column == cursor);
+        header->setFont(font);
+    }
+    if (cursor >= 0 && lvReviewSegments->rowCount() > 0)
+        lvReviewSegments->setCurrentCell(0, cursor, QItemSelectionModel::NoUpdate);
+}
+
+bool TfmReviewSegments::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lvReviewSegments || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    TSegmentPlayback &playback = m_review.playback();
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        playback.moveCursor(-1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        playback.moveCursor(1);
+        break;
+    case Qt::Key_Home:
+        playback.moveCursorTo(SegmentTableFirstSegmentColumn);
+        break;
+    case Qt::Key_End:
+        playback.moveCursorTo(SegmentTableAvgColumn - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (playback.cursorColumn() < 0)
+            playback.moveCursor(0);
+        lvReviewSegmentsColumnClick(playback.cursorColumn());
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
+    showCursor();
+    return true;
 }
 
 void TfmReviewSegments::done(int result)
 {
     tmPrevSegmentTimer->stop();
     m_review.playback().close();
+    showPosition();
     QDialog::done(result);
 }
 

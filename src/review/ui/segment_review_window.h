@@ -8,6 +8,7 @@ class IAudioPlayer;
 class IMessageBoxes;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStatusBar;
 class QTableWidget;
 class QTimer;
@@ -27,7 +28,7 @@ public:
     // Loads the pileup's timed scores, builds the table and shows the window
     // modally; returns when it is closed. When the table cannot be built the
     // reason is shown instead of the window.
-    void run(const TPileupStore &store, const QString &pileup);
+    void run(const TPileupStore &store, const TPileupName &pileup);
 
     TSegmentReview &review() { return m_review; }
 
@@ -38,6 +39,8 @@ public:
     QTableWidget *lvReviewSegments;
     QComboBox *cbOffset;
     QLabel *Label1;
+    QPushButton *bnStop;
+    QLabel *lblPlaying;
     QStatusBar *sbarNote;
     QLabel *sbarNotePanel;
     QTimer *tmPrevSegmentTimer;
@@ -49,9 +52,12 @@ public Q_SLOTS:
     // Public so that a test can drive them without waiting or clicking.
     void tmPrevSegmentTimerTimer();
     void lvReviewSegmentsColumnClick(int column);
+    void bnStopClick();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The table's keys: the arrows choose a segment, Enter plays it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTable();
@@ -61,6 +67,8 @@ private:
     void fillTable();
     void sizeColumns();
     void paintColumns();
+    void showCursor();
+    void showPosition();
 
     IMessageBoxes &m_messages;
     TSegmentReview m_review;

@@ -2,10 +2,14 @@
 
 #include "common/clock.h"
 #include "common/message_boxes.h"
+#include "scoring/practice_trend.h"
+#include "common/ui/chart_window.h"
 #include "common/ui/report_list_view.h"
 #include "common/ui/window_placement.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -59,10 +63,25 @@ TfmPracticeHistory::TfmPracticeHistory(IMessageBoxes &messages, const IClock &cl
     sbarPracticeHistory->showMessage(
         QStringLiteral("Note: Scores of zero are considered aborted attempts and are excluded"));
 
+    // A strip under the list for the chart of the selected pileup.
+    bnChart = new QPushButton(PracticeTrendTexts::ChartButton, this);
+    bnChart->setObjectName(QStringLiteral("bnChart"));
+    bnChart->setAutoDefault(false);
+    bnChart->setToolTip(PracticeTrendTexts::ChartHint);
+    connect(bnChart, &QPushButton::clicked, this, &TfmPracticeHistory::bnChartClick);
+    connect(lvPracticeHistorys, &QTableWidget::itemSelectionChanged, this, &TfmPracticeHistory::showChartEnabled);
+    m_chartStrip = new QWidget(this);
+    auto *strip = new QHBoxLayout(m_chartStrip);
+    strip->setContentsMargins(6, 4, 6, 4);
+    strip->addStretch();
+    strip->addWidget(bnChart);
+    chartWindow = new TfmChart(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(lvPracticeHistorys, 1);
+    layout->addWidget(m_chartStrip);
     layout->addWidget(sbarPracticeHistory);
 }
 
@@ -71,11 +90,13 @@ std::optional<QString> TfmPracticeHistory::run(const TPileupStore &store, const 
 {
     m_wantsStart = false;
     m_startPileup.clear();
+    m_store = store;
     ListPracticePileups(scoreHistoryFile, availablePileups, m_practiceHistory);
     if (!ComputePracticeStats(store, m_practiceHistory, m_clock, m_messages))
         return std::nullopt;
     SortPracticeHistory(m_practiceHistory, m_sortColumn);
     FillList();
+    showChartEnabled();
     fitToList();
     centreOnScreen(this);
     lvPracticeHistorys->setFocus();
@@ -120,6 +141,27 @@ void TfmPracticeHistory::fitToList()
     const int width = std::min(std::max(lvPracticeHistorys->contentWidth(), notesWidth),
                                screen()->availableGeometry().width() - 40);
     const int rows = std::clamp(lvPracticeHistorys->rowCount() + 1, FewestRows, MostRows);
-    const int height = lvPracticeHistorys->heightForRows(rows) + sbarPracticeHistory->sizeHint().height();
+    const int height = lvPracticeHistorys->heightForRows(rows) + m_chartStrip->sizeHint().height()
+                       + sbarPracticeHistory->sizeHint().height();
     setFixedSize(width, height);
+}
+
+void TfmPracticeHistory::showChartEnabled()
+{
+    bnChart->setEnabled(lvPracticeHistorys->selectedRow() >= 0);
+}
+
+void TfmPracticeHistory::bnChartClick()
+{
+    const int row = lvPracticeHistorys->selectedRow();
+    if (row < 0 || row >= m_practiceHistory.count())
+        return;
+    const QString event = m_practiceHistory.at(row)->Event;
+    // The list holds only names the store can use.
+    const std::optional<TPileupName> pileup = TPileupName::fromText(event);
+    TChartData chart;
+    if (!pileup || !LoadPracticeTrend(m_store, *pileup, &chart, m_messages))
+        return;
+    chartWindow->run(PracticeTrendTexts::WindowCaptionPrefix + event, chart, m_chartFolder,
+                     PracticeTrendFileName(event));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/pileup_store.h"
 #include "scoring/practice_history.h"
 
 #include <QDialog>
@@ -8,9 +9,10 @@
 
 class IClock;
 class IMessageBoxes;
+class QPushButton;
 class QStatusBar;
+class TfmChart;
 class TNameList;
-class TPileupStore;
 class TReportListView;
 
 // How often and how well each available pileup was practised on this
@@ -31,17 +33,27 @@ public:
     std::optional<QString> run(const TPileupStore &store, const QString &scoreHistoryFile,
                                TNameList &availablePileups);
 
+    // Where "Chart" saves its picture.
+    void setChartFolder(const QString &folder) { m_chartFolder = folder; }
+
     TPracticeColumn sortColumn() const { return m_sortColumn; }
     bool wantsStart() const { return m_wantsStart; }
 
     TReportListView *lvPracticeHistorys;
+    QPushButton *bnChart;
     QStatusBar *sbarPracticeHistory;
+    TfmChart *chartWindow;
+
+public Q_SLOTS:
+    // The chart of the selected pileup's attempts, in a window of its own.
+    void bnChartClick();
 
 private:
     void FillList();
     void lvPracticeHistorysColumnClick(int column);
     void lvPracticeHistorysKeyUp(int key);
     void fitToList();
+    void showChartEnabled();
 
     IMessageBoxes &m_messages;
     const IClock &m_clock;
@@ -49,4 +61,7 @@ private:
     TPracticeColumn m_sortColumn = TPracticeColumn::Event;
     bool m_wantsStart = false;
     QString m_startPileup;
+    QString m_chartFolder;
+    QWidget *m_chartStrip;
+    TPileupStore m_store{QString(), QString()};
 };

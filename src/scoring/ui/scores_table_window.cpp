@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct TColumn
@@ -56,6 +58,13 @@ TfmScoresTable::TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaper
         accept();
     });
 
+    bnReviewRun = new QPushButton(ScoreboardTexts::ReviewThisRun, this);
+    bnReviewRun->setObjectName(QStringLiteral("bnReviewRun"));
+    bnReviewRun->setAutoDefault(false);
+    bnReviewRun->setToolTip(ScoreboardTexts::ReviewThisRunHint);
+    bnReviewRun->hide();
+    connect(bnReviewRun, &QPushButton::clicked, this, &TfmScoresTable::bnReviewRunClick);
+
     pnWinner = new QLabel(this);
     pnWinner->setObjectName(QStringLiteral("pnWinner"));
     pnWinner->setFrameShape(QFrame::StyledPanel);
@@ -67,6 +76,7 @@ TfmScoresTable::TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaper
     pnWinner->setFont(bold);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(bnReviewRun);
     buttons->addStretch();
     buttons->addWidget(bnWriteCsv);
     auto *layout = new QVBoxLayout(this);
@@ -77,7 +87,7 @@ TfmScoresTable::TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaper
     resize(820, 520);
 }
 
-bool TfmScoresTable::run(const TScoreboard &board, const QString &highlightName)
+bool TfmScoresTable::run(const TScoreboard &board, const QString &highlightName, bool offerReview)
 {
     m_board = board;
     m_highlightName = highlightName;
@@ -85,6 +95,10 @@ bool TfmScoresTable::run(const TScoreboard &board, const QString &highlightName)
     setWindowTitle(board.caption);
     pnWinner->setText(board.winnerSummary);
     fill();
+    const bool highlighted = std::any_of(board.rows.cbegin(), board.rows.cend(), [&](const TScoreboardRow &row) {
+        return IsHighlightedRow(row, highlightName);
+    });
+    bnReviewRun->setVisible(offerReview && highlighted && m_reviewRun);
     exec();
     return m_wantsCsv;
 }
@@ -116,4 +130,10 @@ void TfmScoresTable::lvScoresDblClick()
         return;
     m_messages.showError(RevisionsNeedReopenText);
     reject();
+}
+
+void TfmScoresTable::bnReviewRunClick()
+{
+    if (m_reviewRun && !m_highlightName.isEmpty())
+        m_reviewRun(m_highlightName);
 }

@@ -23,24 +23,36 @@ public:
     // Shows the paper-log window for a log; true when it was saved for scoring.
     using PaperLogEditor = std::function<bool(const TPaperLogRevision &)>;
 
+    // Opens the review of a run, by its run name.
+    using RunReviewer = std::function<void(const QString &runName)>;
+
     TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaperLog, QWidget *parent = nullptr);
 
-    // Shows the board modally; true when "Write to CSV" closed it.
-    bool run(const TScoreboard &board, const QString &highlightName);
+    // After a run the board offers the review of the run just ended (the
+    // highlighted row) through this; without it there is no such offer.
+    void setRunReviewer(RunReviewer reviewRun) { m_reviewRun = std::move(reviewRun); }
+
+    // Shows the board modally; true when "Write to CSV" closed it. With
+    // `offerReview` (the board shown after a run) and a highlighted row, the
+    // "Review This Run" button shows.
+    bool run(const TScoreboard &board, const QString &highlightName, bool offerReview = false);
 
     TReportListView *lvScores;
     QPlainTextEdit *moNotes;
     QPushButton *bnWriteCsv;
+    QPushButton *bnReviewRun;
     QLabel *pnWinner;
 
 public Q_SLOTS:
     void lvScoresDblClick();
+    void bnReviewRunClick();
 
 private:
     void fill();
 
     IMessageBoxes &m_messages;
     PaperLogEditor m_editPaperLog;
+    RunReviewer m_reviewRun;
     TScoreboard m_board;
     QString m_highlightName;
     bool m_wantsCsv = false;

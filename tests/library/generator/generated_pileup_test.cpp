@@ -28,7 +28,8 @@ TGeneratedPileup generate(const TPileupSettings &settings)
 
 // Writes the pileup into `programFolder` and puts its row into the folder's
 // score history, as make-pileup does.
-void writePileup(const QString &programFolder, const QString &name, const TGeneratedPileup &pileup, bool replace = false)
+void writePileup(const QString &programFolder, const TPileupName &name, const TGeneratedPileup &pileup,
+                 bool replace = false)
 {
     QString row;
     QString error;
@@ -66,6 +67,12 @@ TEST(GeneratedPileup, IsLaidOutAsAProgramFolderPileup)
 
     EXPECT_TRUE(tree.exists("Small One/WavesAndChecks/Small One.wav"));
     EXPECT_TRUE(tree.exists("Small One/WavesAndChecks/Small One.txt"));
+    EXPECT_TRUE(tree.exists("Small One/AnswerKey.csv"));
+    TAnswerKey key;
+    QString error;
+    ASSERT_TRUE(LoadAnswerKey(tree.path("Small One/AnswerKey.csv"), &key, &error)) << error.toStdString();
+    EXPECT_TRUE(key.problems().isEmpty());
+    EXPECT_EQ(key.lines(), pileup.answerKey.lines());
     EXPECT_EQ(listFiles(tree.path("Small One/WavesAndChecks")).size(), 2);
     EXPECT_EQ(listFiles(tree.path("Small One/Logs")).size(), 9);
     EXPECT_EQ(listFiles(tree.path("Small One/TimedScores")).size(), 9);
@@ -84,7 +91,8 @@ TEST(GeneratedPileup, FilesAreWrittenAsARunWritesThem)
     const TGeneratedPileup pileup = generate(smallSettings());
     writePileup(tree.root(), "P", pileup);
     const QStringList files = listFiles(tree.path("P/Logs")) + listFiles(tree.path("P/TimedScores"))
-                              + QStringList{tree.path("P/WavesAndChecks/P.txt"), tree.path("P/ScoreHistory.csv")};
+                              + QStringList{tree.path("P/WavesAndChecks/P.txt"), tree.path("P/ScoreHistory.csv"),
+                                            tree.path("P/AnswerKey.csv")};
     int invalidCalls = 0;
     const QStringList valid = tree.readLines("P/WavesAndChecks/P.txt");
     for (const QString &path : files) {
@@ -111,32 +119,59 @@ TEST(GeneratedPileup, FilesAreWrittenAsARunWritesThem)
 
 TEST(GeneratedPileup, TheValidCallsFileListsExactlyTheCallsHeardInTheAudio)
 {
-    // One caller at a time and no noise, so every call can be heard back
-    // from the audio itself and compared with the file.
+    // No noise or static, so the audio holds nothing but the plan's sendings.
     TPileupSettings settings = smallSettings();
-    settings.minGroup = 1;
-    settings.maxGroup = 1;
+    settings.lengthSeconds = 60;
+    settings.introSeconds = 10;
     settings.noiseLevel = 0;
+    settings.crashesPerMinute = 0;
+    // Steady signals, so that each sending decodes at half its loudest.
+    settings.fadingDb = 0;
+    settings.flutterPercent = 0;
     const TGeneratedPileup pileup = generate(settings);
     TempTree tree;
     writePileup(tree.root(), "Clear", pileup);
     const QStringList fileCalls = tree.readLines("Clear/WavesAndChecks/Clear.txt");
 
+    // The audio is the sum of the sendings, each rendered alone (the
+    // receiver's filter adds them up; the sum stays below the limiter).
+    const qint64 length = pileup.plan.lengthSamples;
+    std::vector<qint64> sum(size_t(length), 0);
     QStringList heard;
     for (const TTransmission &t : pileup.plan.transmissions) {
-        if (t.callIndex < 0)
-            continue;
-        const QString text = DecodeMarks(EnvelopeMarks(pileup.samples, t.startSample - 80, t.endSample + 80, 16), 2.0).text;
-        const QStringList words = text.split(u' ');
-        ASSERT_LE(words.size(), 2) << text.toStdString();
-        if (words.size() == 2) {
-            EXPECT_EQ(words[0], words[1]) << text.toStdString();
+        TPileupPlan alone = pileup.plan;
+        alone.transmissions = {t};
+        alone.lengthSamples = std::min(length, t.endSample + 8000);
+        const std::vector<qint16> samples = RenderPileup(alone, TSeededRandom(1));
+        for (size_t n = 0; n < samples.size(); ++n)
+            sum[n] += samples[n];
+        // A caller's sending, heard back on its own, is its call once or twice.
+        if (SendsCall(t)) {
+            const QString text = DecodeMarks(ToneMarks(samples, 0, alone.lengthSamples, t.pitchHz, 8000, 16), 2.0).text;
+            const QStringList words = text.split(u' ');
+            ASSERT_LE(words.size(), 2) << text.toStdString();
+            if (words.size() == 2) {
+                EXPECT_EQ(words[0], words[1]) << text.toStdString();
+            }
+            EXPECT_EQ(words[0], pileup.plan.calls.at(t.callIndex));
+            if (!heard.contains(words[0]))
+                heard << words[0];
         }
-        heard << words[0];
     }
-    EXPECT_GE(heard.size(), 10);
+    qint64 largestDifference = 0;
+    int loudest = 0;
+    for (qint64 n = 0; n < length; ++n) {
+        largestDifference = std::max(largestDifference, std::abs(sum[size_t(n)] - pileup.samples[size_t(n)]));
+        loudest = std::max(loudest, std::abs(int(pileup.samples[size_t(n)])));
+    }
+    ASSERT_LT(loudest, PileupLimiterThreshold);
+    EXPECT_LE(largestDifference, 4 + qint64(pileup.plan.transmissions.size()) / 8);
+    EXPECT_GE(heard.size(), 5);
     EXPECT_EQ(heard, fileCalls);
     EXPECT_EQ(QSet<QString>(fileCalls.begin(), fileCalls.end()).size(), fileCalls.size());
+    // The running station's call and the nearby station's are not in it.
+    EXPECT_FALSE(fileCalls.contains(pileup.plan.runningCall));
+    EXPECT_FALSE(fileCalls.contains(pileup.plan.nearbyCall));
 }
 
 TEST(GeneratedPileup, CrowdedPileupsListEveryCallerOnce)
@@ -149,10 +184,11 @@ TEST(GeneratedPileup, CrowdedPileupsListEveryCallerOnce)
     writePileup(tree.root(), "Crowd", pileup);
     QStringList sent;
     for (const TTransmission &t : pileup.plan.transmissions) {
-        if (t.callIndex >= 0)
-            sent << t.text.section(u' ', 0, 0);
+        if (SendsCall(t) && !sent.contains(t.station))
+            sent << t.station;
     }
     EXPECT_EQ(tree.readLines("Crowd/WavesAndChecks/Crowd.txt"), sent);
+    EXPECT_EQ(pileup.answerKey.callers(), sent);
 }
 
 TEST(GeneratedPileup, TheScoreHistoryRowIsWhatTheOnSiteFilesScoreTo)
@@ -200,8 +236,8 @@ TEST(GeneratedPileup, TheSameSeedGivesTheSameBytes)
         for (const QString &path : listFiles(tree.path(QStringLiteral("a/Same/") + QLatin1String(folder))))
             relative << QStringLiteral("Same/") + QLatin1String(folder) + u'/' + fileNameOf(path);
     }
-    relative << "ScoreHistory.csv";
-    EXPECT_EQ(relative.size(), 2 + 9 + 9 + 1);
+    relative << "ScoreHistory.csv" << "Same/AnswerKey.csv";
+    EXPECT_EQ(relative.size(), 2 + 9 + 9 + 2);
     for (const QString &file : relative)
         EXPECT_EQ(tree.readBytes("a/" + file), tree.readBytes("b/" + file)) << file.toStdString();
     EXPECT_NE(tree.readBytes("a/Same/WavesAndChecks/Same.wav"), tree.readBytes("c/Same/WavesAndChecks/Same.wav"));
@@ -231,11 +267,14 @@ TEST(GeneratedPileup, NamesThatCannotBeFoldersAreRefused)
 {
     TempTree tree;
     const TGeneratedPileup pileup = generate(smallSettings());
+    // The writer takes only a checked name, and these never become one.
     for (const char *name : {"a/b", "CON", "", "what?"}) {
+        const std::optional<TPileupName> checked = TPileupName::fromText(QString::fromLatin1(name));
+        EXPECT_FALSE(checked) << name;
         QString row;
         QString error;
-        EXPECT_FALSE(WriteGeneratedPileup(tree.root(), QString::fromLatin1(name), pileup, true, &row, &error)) << name;
-        EXPECT_FALSE(error.isEmpty());
+        if (checked)
+            WriteGeneratedPileup(tree.root(), *checked, pileup, true, &row, &error);
     }
     EXPECT_TRUE(listSubfolders(tree.root()).isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QSet>
 
 namespace {
@@ -69,18 +70,21 @@ TEST(OnSiteSummaryRow, MoreCharactersBreakATieAndThenTheFileOrder)
 class OnSiteSimulatorTest : public ::testing::Test
 {
 protected:
-    OnSiteSimulatorTest() : m_callSigns(TSeededRandom(21))
+    OnSiteSimulatorTest() : m_callSigns(TSeededRandom(21)), m_stationCalls(TSeededRandom(24))
     {
         TPileupSettings settings;
         settings.seed = 21;
         settings.minWpm = 24;
         settings.maxWpm = 34;
         QString error;
-        EXPECT_TRUE(PlanPileup(settings, m_callSigns, TSeededRandom(22), &m_plan, &error));
-        m_runs = TOnSiteSimulator(m_plan, TSeededRandom(23)).simulate(10, m_callSigns);
+        EXPECT_TRUE(PlanPileup(settings, m_callSigns, m_stationCalls, TSeededRandom(22), &m_plan, &error));
+        for (const QString &call : m_plan.calls)
+            m_stationCalls.reserve(call);
+        m_runs = TOnSiteSimulator(m_plan, TSeededRandom(23)).simulate(10, m_stationCalls);
     }
 
     TCallSignGenerator m_callSigns;
+    TCallSignGenerator m_stationCalls;
     TPileupPlan m_plan;
     QList<TOnSiteRun> m_runs;
 };
@@ -93,6 +97,8 @@ TEST_F(OnSiteSimulatorTest, PlayersAreDistinctAndSignInTurnsOnOneDay)
     for (const TOnSiteRun &run : m_runs) {
         EXPECT_FALSE(players.contains(run.player()));
         EXPECT_FALSE(m_plan.calls.contains(run.player()));
+        EXPECT_NE(run.player(), m_plan.runningCall);
+        EXPECT_FALSE(run.player().contains(u'/'));
         players.insert(run.player());
         const QString stamp = run.runName().section(u'_', 1);
         EXPECT_EQ(stamp.size(), 15);
@@ -104,9 +110,13 @@ TEST_F(OnSiteSimulatorTest, PlayersAreDistinctAndSignInTurnsOnOneDay)
 
 TEST_F(OnSiteSimulatorTest, CallsAreLoggedAfterTheyEndAndWithinTheAudio)
 {
-    QList<qint64> endSeconds;
-    for (const TCallHearing &hearing : HearingOfCalls(m_plan))
-        endSeconds << hearing.endMs;
+    // The end of the first chance to copy each call.
+    QMap<int, qint64> firstEnd;
+    for (const TCallHearing &hearing : HearingOfCalls(m_plan)) {
+        if (!firstEnd.contains(hearing.callIndex))
+            firstEnd.insert(hearing.callIndex, hearing.endMs);
+    }
+    const QList<qint64> endSeconds = firstEnd.values();
     for (const TOnSiteRun &run : m_runs) {
         qint64 previousSecond = 0;
         for (const QString &line : run.timedScoreLines()) {
@@ -144,3 +154,117 @@ TEST_F(OnSiteSimulatorTest, SkillShowsAndMistakesLookHuman)
 }
 
 } // namespace
+
+namespace {
+
+bool isValid(const TPileupPlan &plan, const QString &call)
+{
+    return plan.calls.contains(call);
+}
+
+// K1ABC -> ("K1", "ABC")
+std::pair<QString, QString> prefixAndSuffix(const QString &call)
+{
+    const QString home = call.section(u'/', 0, 0);
+    qsizetype at = home.size() - 1;
+    while (at >= 0 && !home.at(at).isDigit())
+        --at;
+    return {home.left(at + 1), home.mid(at + 1)};
+}
+
+} // namespace
+
+TEST(OnSiteMistakes, AreOfTheKindsRealPlayersMake)
+{
+    // Three contest evenings of twenty players each.
+    int partial = 0;
+    int merged = 0;
+    int queries = 0;
+    int other = 0;
+    for (const int seed : {31, 32, 33}) {
+        TPileupSettings settings = FindPileupPreset("contest")->settings;
+        settings.seed = seed;
+        TCallSignGenerator callers{TSeededRandom(quint64(seed))};
+        TCallSignGenerator stations{TSeededRandom(quint64(seed) + 1)};
+        TPileupPlan plan;
+        QString error;
+        ASSERT_TRUE(PlanPileup(settings, callers, stations, TSeededRandom(quint64(seed) + 2), &plan, &error)) << error.toStdString();
+        for (const QString &call : plan.calls)
+            stations.reserve(call);
+        const QList<TOnSiteRun> runs = TOnSiteSimulator(plan, TSeededRandom(quint64(seed) + 3)).simulate(20, stations);
+
+        QSet<QString> fragments;
+        for (const TTransmission &t : plan.transmissions) {
+            if (t.kind == TSendingKind::Partial)
+                fragments.insert(t.fragment);
+        }
+        for (const TOnSiteRun &run : runs) {
+            for (const QString &logged : run.logLines()) {
+                if (isValid(plan, logged))
+                    continue;
+                const bool isPart = std::any_of(plan.calls.cbegin(), plan.calls.cend(), [&logged](const QString &call) {
+                    return call.startsWith(logged) && call.size() - logged.size() <= 2;
+                });
+                bool isMerge = false;
+                for (const QString &a : plan.calls) {
+                    for (const QString &b : plan.calls) {
+                        if (a != b && logged == prefixAndSuffix(a).first + prefixAndSuffix(b).second)
+                            isMerge = true;
+                    }
+                }
+                if (fragments.contains(logged))
+                    ++queries;
+                else if (isPart)
+                    ++partial;
+                else if (isMerge)
+                    ++merged;
+                else
+                    ++other; // a busted letter and the like
+            }
+        }
+    }
+    EXPECT_GT(partial, 10);
+    EXPECT_GT(merged, 0);
+    EXPECT_GT(queries, 0);
+    EXPECT_GT(other, 30);
+}
+
+TEST(OnSiteMistakes, CallsAreLoggedAtTheFirstCopyAndSomeOutOfOrder)
+{
+    TPileupSettings settings = FindPileupPreset("club-night")->settings;
+    settings.seed = 32;
+    TCallSignGenerator callers(TSeededRandom(1));
+    TCallSignGenerator stations(TSeededRandom(2));
+    TPileupPlan plan;
+    QString error;
+    ASSERT_TRUE(PlanPileup(settings, callers, stations, TSeededRandom(3), &plan, &error)) << error.toStdString();
+    for (const QString &call : plan.calls)
+        stations.reserve(call);
+    const QList<TOnSiteRun> runs = TOnSiteSimulator(plan, TSeededRandom(4)).simulate(10, stations);
+
+    QMap<QString, qint64> firstEnd;
+    QMap<QString, qint64> lastEnd;
+    for (const TTransmission &t : plan.transmissions) {
+        if (!SendsCall(t))
+            continue;
+        const QString call = plan.calls.at(t.callIndex);
+        if (!firstEnd.contains(call))
+            firstEnd.insert(call, plan.samplesToMs(t.endSample));
+        lastEnd.insert(call, plan.samplesToMs(t.endSample));
+    }
+    int beforeLastSending = 0;
+    int outOfOrder = 0;
+    for (const TOnSiteRun &run : runs) {
+        qint64 previousFirstEnd = -1;
+        for (const TOnSiteRun::TTyped &typed : run.typed()) {
+            if (!firstEnd.contains(typed.call))
+                continue;
+            // Logged once copied, while the caller was still to call again.
+            beforeLastSending += typed.atMs < lastEnd.value(typed.call) ? 1 : 0;
+            outOfOrder += firstEnd.value(typed.call) < previousFirstEnd ? 1 : 0;
+            previousFirstEnd = firstEnd.value(typed.call);
+        }
+    }
+    EXPECT_GT(beforeLastSending, 10);
+    EXPECT_GT(outOfOrder, 0);
+}
