@@ -39,20 +39,23 @@ TNameList MergeScoreHistory(const TNameList &backup, const QStringList &installe
 
 bool SyncScoreHistory(const TAppFolders &folders, QString *error)
 {
+    // Everything is read and merged before anything is written, and each file
+    // is written once with its final rows (the backup first, as everywhere):
+    // a start that dies or fails half-way leaves each file as it was or as it
+    // should be, never the installed rows alone in the working copy.
     TNameList shipped;
     if (fileExists(folders.shippedScoreHistoryFile) && !shipped.loadFromFile(folders.shippedScoreHistoryFile, error))
         return false;
-    if (!shipped.saveToFile(folders.scoreHistoryFile, error))
-        return false;
 
     if (!fileExists(folders.scoreHistoryBackupFile))
-        return shipped.saveToFile(folders.scoreHistoryBackupFile, error);
+        return shipped.saveToFile(folders.scoreHistoryBackupFile, error)
+            && shipped.saveToFile(folders.scoreHistoryFile, error);
 
     TNameList backup;
     if (!backup.loadFromFile(folders.scoreHistoryBackupFile, error))
         return false;
 
     const TNameList merged = MergeScoreHistory(backup, shipped.lines());
-    return merged.saveToFile(folders.scoreHistoryFile, error)
-        && merged.saveToFile(folders.scoreHistoryBackupFile, error);
+    return merged.saveToFile(folders.scoreHistoryBackupFile, error)
+        && merged.saveToFile(folders.scoreHistoryFile, error);
 }
