@@ -7,15 +7,6 @@
 
 #include <set>
 
-namespace {
-
-bool nameLess(const QString &a, const QString &b)
-{
-    return compareNames(a, b) < 0;
-}
-
-} // namespace
-
 TNameList MergeScoreHistory(const TNameList &backup, const QStringList &installed)
 {
     TNameList merged = TNameList::sortedUnique();
@@ -25,7 +16,7 @@ TNameList MergeScoreHistory(const TNameList &backup, const QStringList &installe
     // must not hide an installed row for "Alph". Of several installed rows
     // for one pileup the first comes in. A set of the pileups that have a row
     // keeps this n log n for histories of a million lines.
-    std::set<QString, decltype(&nameLess)> pileups(&nameLess);
+    std::set<QString, TNameLess> pileups;
     for (const QString &line : merged.lines())
         pileups.insert(firstCommaField(line));
     QStringList installedRows;

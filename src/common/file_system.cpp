@@ -245,7 +245,7 @@ QStringList unreadableFileNames(const QString &folder)
             names.append(QString::fromUtf8(raw));
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return compareNames(a, b) < 0; });
+    std::sort(names.begin(), names.end(), TNameLess());
 #else
     Q_UNUSED(folder);
 #endif

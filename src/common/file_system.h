@@ -81,3 +81,8 @@ inline bool sameName(const QString &a, const QString &b)
 {
     return compareNames(a, b) == 0;
 }
+// The same order as a "less" for sorting and ordered sets.
+struct TNameLess
+{
+    bool operator()(const QString &a, const QString &b) const { return compareNames(a, b) < 0; }
+};

@@ -9,15 +9,6 @@
 
 #include <set>
 
-namespace {
-
-bool nameLess(const QString &a, const QString &b)
-{
-    return compareNames(a, b) < 0;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QList<QByteArray> parts = fuzz::partsOf(fuzz::bytesOf(data, size), 3);
@@ -33,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The report marks the same calls that the score counts: each distinct
     // valid call (letter case ignored) that some log line, trimmed, equals.
-    std::set<QString, decltype(&nameLess)> marked(&nameLess);
+    std::set<QString, TNameLess> marked;
     qint64 chars = 0;
     for (const QString &line : validLines) {
         TPileupCall call(line);
