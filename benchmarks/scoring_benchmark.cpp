@@ -3,7 +3,7 @@
 
 #include "common/file_system.h"
 #include "common/text_file.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/log_scoring.h"
 
 #include <QFile>

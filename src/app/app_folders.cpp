@@ -3,7 +3,7 @@
 #include "app/score_history_sync.h"
 #include "common/file_system.h"
 #include "common/staged_folder.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QStandardPaths>
 

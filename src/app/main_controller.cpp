@@ -1,163 +1,301 @@
 #include "main_controller.h"
 
-#include "app/app_folders.h"
-#include "app/instructions.h"
-#include "app/main_menus.h"
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
-#include "app/user_settings.h"
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "common/result.h"
 #include "library/admin_question.h"
-#include "library/pileup_name_check.h"
-#include "library/pileup_store.h"
 #include "review/run_review.h"
+#include "run/run_files.h"
 #include "scoring/log_scoring.h"
 #include "scoring/practice_history.h"
 #include "scoring/score_history.h"
+#include "store/pileup_name_check.h"
 
 TMainController::TMainController(IMainView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio)
-    : m_view(view), m_messages(messages), m_clock(clock), m_loader(m_state, view, messages, clock),
-      m_run(m_state, view, messages, clock, audio)
+    : m_view(view), m_messages(messages), m_clock(clock), m_loader(view, clock),
+      m_run(view, messages, clock, audio, m_instructions)
 {
 }
 
 void TMainController::StartUp(const QString &programFolder, const QString &dataFolder)
 {
-    m_state.folders = TAppFolders::forFolders(programFolder, dataFolder);
+    m_folders = TAppFolders::forFolders(programFolder, dataFolder);
     QString error;
-    if (!SetUpFolders(m_state.folders, &error))
+    if (!SetUpFolders(m_folders, &error))
         m_messages.showError(error);
-    ListAvailablePileups(m_state.folders.scoreHistoryFile, m_state.availablePileups);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::MorseRace);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::ReviewSegments);
+    ListAvailablePileups(m_folders.scoreHistoryFile, m_availablePileups);
+    RefreshPileupMenu(TPileupMenu::StartPileup);
+    RefreshPileupMenu(TPileupMenu::MorseRace);
+    RefreshPileupMenu(TPileupMenu::ReviewSegments);
 
-    const TSettingsOutcome outcome = ReadSettings(m_state.folders, m_state.settings, m_messages);
-    if (!outcome.styleToApply.isEmpty())
-        m_view.applyStyle(outcome.styleToApply);
-    m_state.restartPending = outcome.restartPending;
-    m_state.activePileup = outcome.activePileup;
+    const TSettingsOutcome outcome = ReadSettings(m_folders, m_settings, m_messages);
+    // A style the program lacks gives the default style, and that is the
+    // style the settings keep from now on.
+    if (!outcome.styleToApply.isEmpty() && !m_view.applyStyle(outcome.styleToApply)) {
+        m_view.applyStyle(DefaultStyleName);
+        m_settings.activeStyle = DefaultStyleName;
+    }
+    m_restartPending = outcome.restartPending;
+    m_activePileup.name = outcome.activePileup;
 
-    ScanPileupFolders(m_state.folders.dataFolder, m_state.pileupNames, m_state.pileupFolders);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
+    ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
+    RefreshPileupMenu(TPileupMenu::StartPileup);
     for (TPileupMenu menu :
          {TPileupMenu::PrepareReports, TPileupMenu::ViewReports, TPileupMenu::ScoresTable, TPileupMenu::ClearLogs})
-        RefreshPileupMenu(m_state, m_view, menu);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::PaperLogs);
+        RefreshPileupMenu(menu);
+    RefreshPileupMenu(TPileupMenu::PaperLogs);
 
     // Every start of the program begins with computer logging.
-    m_view.setLogInstructCaption(QStringLiteral("Instructions for Computer Logging"));
-    m_state.settings.isComputerLogging = true;
-    LoadInstructions(m_state, m_view);
+    m_view.setLogInstructCaption(ComputerInstructCaption);
+    m_settings.isComputerLogging = true;
+    m_instructions.setFiles(m_folders.computerInstructFile, m_folders.paperInstructFile);
+    m_instructions.LoadInstructions(m_view, m_settings.isComputerLogging);
 }
 
 void TMainController::Activate()
 {
-    if (!m_state.restartPending)
+    if (!m_restartPending)
         return;
-    m_state.restartPending = false;
-    const QString name = m_state.activePileup;
-    if (!m_loader.StartPileupByName(name))
-        m_state.activePileup.clear();
+    m_restartPending = false;
+    if (!StartPileupByName(m_activePileup.name))
+        m_activePileup.name.clear();
 }
 
-bool TMainController::Close(bool shutDown)
+bool TMainController::Close()
 {
-    if (shutDown)
-        m_run.Shutdown();
+    offerUnsavedFiles(m_run.Shutdown());
+    return SaveSettings();
+}
+
+bool TMainController::SaveSettings()
+{
     QString error;
-    if (WriteSettings(m_state.folders, m_state.settings, m_state.activePileup, &error))
+    if (WriteSettings(m_folders, m_settings, m_activePileup.name, &error))
         return true;
     m_messages.showError(error);
     return false;
 }
 
-void TMainController::ResetUserOptions()
+void TMainController::RefreshPileupMenu(TPileupMenu menu)
 {
-    TRunOptions options;
-    if (!m_view.askRunOptions(QStringLiteral("Resetting User Options"), options, false))
-        return;
-    m_state.settings.wantsSkipIntro = options.skipIntro;
-    m_state.settings.isComputerLogging = !options.logOnPaper;
-    m_state.settings.wantsSkipOptions = options.skipOptions;
+    const TPileupStore store = this->store();
+    TMenuModel model;
+    switch (menu) {
+    case TPileupMenu::StartPileup:
+        model = BuildListMenu(m_availablePileups);
+        break;
+    case TPileupMenu::PaperLogs:
+        model = BuildListMenu(m_activePileup.paperLogNames);
+        break;
+    case TPileupMenu::MorseRace:
+    case TPileupMenu::ReviewSegments:
+        model = BuildTimedScoresMenu(store, m_folders.scoreHistoryFile, m_activePileup.name);
+        break;
+    case TPileupMenu::PrepareReports:
+    case TPileupMenu::ScoresTable:
+    case TPileupMenu::ClearLogs:
+        model = BuildPileupFoldersMenu(store, m_pileupNames, m_activePileup.name, false);
+        break;
+    case TPileupMenu::ViewReports:
+        model = BuildPileupFoldersMenu(store, m_pileupNames, m_activePileup.name, true);
+        break;
+    }
+    m_view.setPileupMenu(menu, model);
 }
 
-void TMainController::OpenPaperLog(int index)
+// "Morse Race", "Review Segments", "Prepare Reports", "View Reports",
+// "Show Scores Table" and "Clear Selected Pileup Logs", in that order.
+void TMainController::RebuildPileupMenus()
 {
-    if (index < 0 || index >= m_state.paperLogNames.count())
-        return;
-    const QString name = m_state.paperLogNames.at(index);
-    // The paper log of the run in progress is written when the run ends;
-    // entering it now would be overwritten then.
-    if (m_state.runInProgress && sameName(name, m_state.runName)) {
-        m_messages.showInformation(PaperLogStillRunningText);
-        return;
+    for (TPileupMenu menu : {TPileupMenu::MorseRace, TPileupMenu::ReviewSegments, TPileupMenu::PrepareReports,
+                             TPileupMenu::ViewReports, TPileupMenu::ScoresTable, TPileupMenu::ClearLogs})
+        RefreshPileupMenu(menu);
+}
+
+bool TMainController::StartPileup(TPileupPick pick, const QString &name)
+{
+    const TPileupStore store = this->store();
+    const TResult<TActivePileup> loaded =
+        m_loader.StartPileup(pick, name, {store, m_availablePileups, m_run.runInProgress()});
+    if (!loaded) {
+        ShowProblem(m_messages, loaded.problem());
+        return false;
     }
-    const QString paperLog = joinPath(m_state.paperLogsFolder, name + QStringLiteral(".log"));
-    const QString computerLog = joinPath(m_state.logsFolder, name + QStringLiteral(".log"));
-    if (m_view.editPaperLog(name, paperLog, computerLog))
-        m_view.showActiveScoreboard(m_state.highlightName);
+    m_activePileup = *loaded;
+    if (m_activePileup.validCallsFile.isEmpty())
+        m_messages.showError(ValidCallsMissingText);
+    RefreshPileupMenu(TPileupMenu::PaperLogs);
+    if (TPileupLoader::RebuildsPileupMenus(pick))
+        RebuildPileupMenus();
+    return true;
+}
+
+bool TMainController::StartPileupFromMenu(int index)
+{
+    if (index < 0 || index >= m_availablePileups.count())
+        return false;
+    return StartPileup(TPileupPick::FromMenu, m_availablePileups.at(index));
+}
+
+bool TMainController::StartRandomPileup()
+{
+    return StartPileup(TPileupPick::AtRandom, m_loader.RandomPileup(m_availablePileups));
 }
 
 bool TMainController::StartInfrequentlyUsedPileup()
 {
-    const std::optional<QString> pick = ChooseInfrequentPileup(store(), m_state.folders.scoreHistoryFile,
-                                                               m_state.availablePileups, m_clock, m_messages);
+    const std::optional<QString> pick =
+        ChooseInfrequentPileup(store(), m_folders.scoreHistoryFile, m_availablePileups, m_clock, m_messages);
     // The pick re-read the available pileups: the start menu follows them.
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
-    return pick && m_loader.StartNamedPileup(*pick);
+    RefreshPileupMenu(TPileupMenu::StartPileup);
+    return pick && StartPileup(TPileupPick::LeastPractised, *pick);
+}
+
+bool TMainController::StartPileupByName(const QString &name)
+{
+    return StartPileup(TPileupPick::Remembered, name);
+}
+
+bool TMainController::StartPileupChecked(const QString &name)
+{
+    return StartPileup(TPileupPick::FromHistory, name);
+}
+
+TRunOptions TMainController::runOptions() const
+{
+    return {m_settings.wantsSkipIntro, !m_settings.isComputerLogging, m_settings.wantsSkipOptions};
+}
+
+void TMainController::takeRunOptions(const TRunOptions &options)
+{
+    m_settings.wantsSkipIntro = options.skipIntro;
+    m_settings.isComputerLogging = !options.logOnPaper;
+    m_settings.wantsSkipOptions = options.skipOptions;
+}
+
+void TMainController::SignIn()
+{
+    const TSignIn signIn = m_run.SignIn(m_activePileup, runOptions(), m_folders.scoreHistoryFile);
+    if (signIn.chosenOptions)
+        takeRunOptions(*signIn.chosenOptions);
+    // Paper logging is chosen again for each run.
+    if (signIn.abandoned)
+        m_settings.isComputerLogging = true;
+    if (signIn.problem)
+        ShowProblem(m_messages, *signIn.problem);
+    if (signIn.started && !m_run.current().isComputerLogging) {
+        m_activePileup.paperLogNames.add(m_run.current().runName);
+        RefreshPileupMenu(TPileupMenu::PaperLogs);
+    }
+}
+
+std::optional<TRunEnd> TMainController::Tick()
+{
+    return m_run.Tick();
+}
+
+void TMainController::offerUnsavedFiles(QList<TUnsavedRunFile> unsaved)
+{
+    for (TUnsavedRunFile &file : unsaved) {
+        while (m_messages.askOkCancel(UnsavedRunFileQuestion(file.error)) == TAnswer::Ok && !SaveRunFile(file)) {
+        }
+    }
+}
+
+void TMainController::FinishRun(const TRunEnd &end)
+{
+    offerUnsavedFiles(end.unsaved);
+    // Computer logging is the default of the next run.
+    m_settings.isComputerLogging = true;
+    if (end.isComputerLogging)
+        RefreshPileupMenu(TPileupMenu::PrepareReports);
+    m_highlightName = end.runName;
+    m_view.showActiveScoreboard(m_highlightName);
+
+    RebuildPileupMenus();
+    RefreshComputerLogNames(m_activePileup.logsFolder, m_activePileup.computerLogNames);
+    m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_activePileup.HasLogs());
+}
+
+QString TMainController::SwitchInstructions()
+{
+    return m_instructions.SwitchInstructions(m_view);
+}
+
+void TMainController::ResetUserOptions()
+{
+    TRunOptions options;
+    if (m_view.askRunOptions(QStringLiteral("Resetting User Options"), options, false))
+        takeRunOptions(options);
+}
+
+void TMainController::OpenPaperLog(int index)
+{
+    if (index < 0 || index >= m_activePileup.paperLogNames.count())
+        return;
+    const QString name = m_activePileup.paperLogNames.at(index);
+    // The paper log of the run in progress is written when the run ends;
+    // entering it now would be overwritten then.
+    if (m_run.runInProgress() && sameName(name, m_run.current().runName)) {
+        m_messages.showInformation(PaperLogStillRunningText);
+        return;
+    }
+    const QString paperLog = PaperLogPath(m_activePileup.paperLogsFolder, name);
+    const QString computerLog = ComputerLogPath(m_activePileup.logsFolder, name);
+    if (m_view.editPaperLog(name, paperLog, computerLog))
+        m_view.showActiveScoreboard(m_highlightName);
 }
 
 bool TMainController::BuildActiveScoreboard(TScoreboard *board)
 {
     *board = TScoreboard();
-    board->caption = QStringLiteral("Scores for ") + m_state.activePileup;
-    board->logsFolder = m_state.logsFolder;
-    board->paperLogsFolder = m_state.paperLogsFolder;
+    board->caption = QStringLiteral("Scores for ") + m_activePileup.name;
+    board->logsFolder = m_activePileup.logsFolder;
+    board->paperLogsFolder = m_activePileup.paperLogsFolder;
     QStringList lines;
     QString error;
-    ReportUnreadableNames(m_state.logsFolder, IsLogFileName, m_messages);
-    if (!ScoreLogsInFolder(m_state.logsFolder, m_state.validCallsFile, &lines, &error)) {
-        m_messages.showError(m_state.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
+    ReportUnreadableNames(m_activePileup.logsFolder, IsLogFileName, m_messages);
+    if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, &lines, &error)) {
+        m_messages.showError(m_activePileup.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
         return false;
     }
     TPlayerScoreList scores;
-    BuildRankedScores(lines, m_state.paperLogNames, scores);
+    BuildRankedScores(lines, m_activePileup.paperLogNames, scores);
     board->rows = ScoreboardRows(scores);
-    m_state.winnerSummary = FindWinnerSummary(m_state.folders.scoreHistoryFile, m_state.activePileup);
-    board->winnerSummary = m_state.winnerSummary;
+    board->winnerSummary = FindWinnerSummary(m_folders.scoreHistoryFile, m_activePileup.name);
     return true;
 }
 
 bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
-    return BuildPileupScoreboard(store(), m_state.folders.scoreHistoryFile, pileup, board, m_messages);
+    return BuildPileupScoreboard(store(), m_folders.scoreHistoryFile, pileup, board, m_messages);
 }
 
 bool TMainController::SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows)
 {
     if (!WriteScoreboardCsv(file, rows, m_messages))
         return false;
-    m_state.settings.savedScoresFolder = folderOf(file);
-    return Close(false);
+    m_settings.savedScoresFolder = folderOf(file);
+    return SaveSettings();
 }
 
 bool TMainController::ConfirmRunningAsAdmin()
 {
-    return ::ConfirmRunningAsAdmin(m_messages, m_state.folders.programFolder);
+    return ::ConfirmRunningAsAdmin(m_messages, m_folders.programFolder);
 }
 
 TNameList TMainController::TakenNames() const
 {
-    return TakenPileupNames(store(), m_state.pileupNames);
+    return TakenPileupNames(store(), m_pileupNames);
 }
 
 void TMainController::DefineNewPileup(const TPileupDefinition &definition)
 {
-    const TDefineOutcome outcome = DefinePileup(store(), m_state.folders.scoreHistoryFile,
-                                                m_state.folders.scoreHistoryBackupFile, definition, m_messages);
+    const TDefineOutcome outcome = DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile,
+                                                definition, m_messages);
     if (outcome.filesCopied) {
         m_view.setStatusText(0, outcome.usingPileupText());
         m_view.setStatusText(1, outcome.loggingText());
@@ -167,7 +305,7 @@ void TMainController::DefineNewPileup(const TPileupDefinition &definition)
 
 void TMainController::ImportNewPileup(const TPileupImport &import)
 {
-    ImportPileup(store(), m_state.folders.scoreHistoryFile, m_state.folders.scoreHistoryBackupFile, import, m_messages);
+    ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import, m_messages);
     pileupAdded();
 }
 
@@ -182,57 +320,61 @@ void TMainController::PileupGenerated(const TGenerationOutcome &outcome)
     m_view.setStatusText(1, outcome.loggingText());
     pileupAdded();
     if (m_messages.askYesNoCancel(StartGeneratedPileupQuestion(outcome.name)) == TAnswer::Yes)
-        m_loader.StartPileupChecked(outcome.name);
+        StartPileupChecked(outcome.name);
 }
 
 // A new pileup's folders join the lists, and the available pileups are read
 // again so that "Start an Existing Pileup" offers it at once.
 void TMainController::pileupAdded()
 {
-    ScanPileupFolders(m_state.folders.dataFolder, m_state.pileupNames, m_state.pileupFolders);
-    ListAvailablePileups(m_state.folders.scoreHistoryFile, m_state.availablePileups);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::StartPileup);
+    ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
+    RereadAvailablePileups();
+}
+
+void TMainController::RereadAvailablePileups()
+{
+    ListAvailablePileups(m_folders.scoreHistoryFile, m_availablePileups);
+    RefreshPileupMenu(TPileupMenu::StartPileup);
 }
 
 void TMainController::RememberReportsFolder(const QString &folder)
 {
-    m_state.settings.savedReportsFolder = folder;
-    Close(false);
+    m_settings.savedReportsFolder = folder;
+    SaveSettings();
 }
 
 void TMainController::LogsCleared()
 {
-    if (!m_state.activePileup.isEmpty() && !m_state.runInProgress) {
-        RefreshComputerLogNames(m_state.logsFolder, m_state.computerLogNames);
-        RefreshPaperLogNames(m_state.paperLogsFolder, m_state.paperLogNames);
-        RefreshPileupMenu(m_state, m_view, TPileupMenu::PaperLogs);
-        m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_state.HasLogs());
+    if (m_activePileup.isLoaded() && !m_run.runInProgress()) {
+        RefreshComputerLogNames(m_activePileup.logsFolder, m_activePileup.computerLogNames);
+        RefreshPaperLogNames(m_activePileup.paperLogsFolder, m_activePileup.paperLogNames);
+        RefreshPileupMenu(TPileupMenu::PaperLogs);
+        m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_activePileup.HasLogs());
     }
-    RebuildPileupMenus(m_state, m_view);
+    RebuildPileupMenus();
 }
 
 QString TMainController::ScoresFolderToOffer() const
 {
-    return folderExists(m_state.settings.savedScoresFolder) ? m_state.settings.savedScoresFolder
-                                                            : m_state.folders.defaultScoresFolder;
+    return folderExists(m_settings.savedScoresFolder) ? m_settings.savedScoresFolder : m_folders.defaultScoresFolder;
 }
 
 QString TMainController::ReportsFolderToOffer() const
 {
-    return folderExists(m_state.settings.savedReportsFolder) ? m_state.settings.savedReportsFolder
-                                                             : m_state.folders.defaultReportsFolder;
+    return folderExists(m_settings.savedReportsFolder) ? m_settings.savedReportsFolder
+                                                       : m_folders.defaultReportsFolder;
 }
 
 std::optional<TPileupName> TMainController::PileupToReview()
 {
-    if (m_state.runInProgress) {
+    if (m_run.runInProgress()) {
         m_messages.showInformation(RunReviewTexts::RunInProgress);
         return std::nullopt;
     }
     // The remembered pileup counts too: its runs are on this machine even
     // before it is started again. A name from the settings file that cannot
     // be a folder is no pileup.
-    const std::optional<TPileupName> pileup = TPileupName::fromText(m_state.activePileup);
+    const std::optional<TPileupName> pileup = TPileupName::fromText(m_activePileup.name);
     if (!pileup)
         m_messages.showInformation(RunReviewTexts::NoPileup);
     return pileup;
@@ -240,11 +382,11 @@ std::optional<TPileupName> TMainController::PileupToReview()
 
 TPileupStore TMainController::store() const
 {
-    return TPileupStore(m_state.folders.programFolder, m_state.folders.dataFolder);
+    return TPileupStore(m_folders.programFolder, m_folders.dataFolder);
 }
 
 void TMainController::ChooseStyle(const QString &style)
 {
-    m_view.applyStyle(style);
-    m_state.settings.activeStyle = style;
+    if (m_view.applyStyle(style))
+        m_settings.activeStyle = style;
 }

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "app/main_state.h"
+#include "app/app_folders.h"
+#include "app/user_settings.h"
+#include "common/name_list.h"
 #include "library/pileup_definition.h"
 #include "library/pileup_generation.h"
 #include "library/pileup_import.h"
-#include "library/pileup_store.h"
-#include "scoring/scoreboard.h"
+#include "library/pileup_menus.h"
+#include "run/active_pileup.h"
+#include "run/instructions.h"
 #include "run/pileup_loader.h"
 #include "run/run_controller.h"
+#include "scoring/scoreboard.h"
+#include "store/pileup_store.h"
 
 #include <optional>
 
@@ -25,27 +30,59 @@ inline const QString PaperLogStillRunningText =
 // The logic behind the main window: start-up, shut-down, the pileup start
 // commands, the run, paper logs and the user options. The window forwards
 // its events here and shows what it is told through IMainView.
+//
+// It owns the folders, the user's settings, the active pileup that the loader
+// hands it, and the pileup lists; the run belongs to the run controller, which
+// gets the active pileup and the options read only.
 class TMainController
 {
 public:
     TMainController(IMainView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio);
 
-    TMainState &state() { return m_state; }
-    const TMainState &state() const { return m_state; }
-    TPileupLoader &loader() { return m_loader; }
+    const TAppFolders &folders() const { return m_folders; }
+    const TUserSettings &settings() const { return m_settings; }
+    const TActivePileup &activePileup() const { return m_activePileup; }
+    const TNameList &pileupNames() const { return m_pileupNames; }
+    const TNameList &availablePileups() const { return m_availablePileups; }
+    // The run whose row the scoreboard colours: the last run that ended.
+    const QString &highlightName() const { return m_highlightName; }
+    // The remembered pileup starts at the first activation.
+    bool restartPending() const { return m_restartPending; }
     TRunController &run() { return m_run; }
+    const TRunController &run() const { return m_run; }
 
     // The main window's construction, given the two folders.
     void StartUp(const QString &programFolder, const QString &dataFolder);
     // The main window became active: starts the remembered pileup once.
     void Activate();
     // The main window closes: a run still going keeps its log, the audio is
-    // closed and the settings are written. Without `shutDown` only the
-    // settings are written.
-    bool Close(bool shutDown = true);
+    // closed and the settings are written.
+    bool Close();
+    // Writes the settings file, closing nothing: a folder or an option to
+    // remember at once.
+    bool SaveSettings();
 
-    // "Start an Infrequently Used Pileup": the least practised pileup.
+    // The start commands, each a pick of TPileupPick; false when no pileup
+    // was loaded.
+    bool StartPileupFromMenu(int index);
+    bool StartRandomPileup();
     bool StartInfrequentlyUsedPileup();
+    bool StartPileupByName(const QString &name);
+    bool StartPileupChecked(const QString &name);
+    // What every start command comes to: the loader makes the pileup active,
+    // a problem is shown, and the submenus follow.
+    bool StartPileup(TPileupPick pick, const QString &name);
+
+    // Enter in the player's call-sign field.
+    void SignIn();
+    // The run timer's tick; the end of a run comes back for FinishRun.
+    std::optional<TRunEnd> Tick();
+    // After the tick that ended a run has returned: the questions about
+    // files that could not be written, the board, then the submenus and the
+    // log names follow the new logs.
+    void FinishRun(const TRunEnd &end);
+    // The "Paper"/"Computer" label of the instructions; gives its new caption.
+    QString SwitchInstructions();
 
     // The scoreboard of the active pileup (its logs against its valid calls,
     // its paper logs marked) or of a named one; false when the logs cannot be
@@ -69,6 +106,9 @@ public:
     void RememberReportsFolder(const QString &folder);
     // Runs were removed: the active pileup's log lists and the menus follow.
     void LogsCleared();
+    // The practice history read the available pileups again: so does the
+    // start menu.
+    void RereadAvailablePileups();
 
     // Where the save dialog for a scoreboard starts.
     QString ScoresFolderToOffer() const;
@@ -91,12 +131,26 @@ public:
     void ChooseStyle(const QString &style);
 
 private:
+    void RefreshPileupMenu(TPileupMenu menu);
+    void RebuildPileupMenus();
+    TRunOptions runOptions() const;
+    void takeRunOptions(const TRunOptions &options);
+    // Asks whether to try each file again until it is written or given up.
+    void offerUnsavedFiles(QList<TUnsavedRunFile> unsaved);
     void pileupAdded();
 
-    TMainState m_state;
     IMainView &m_view;
     IMessageBoxes &m_messages;
     const IClock &m_clock;
+    TAppFolders m_folders;
+    TUserSettings m_settings;
+    TActivePileup m_activePileup;
+    TNameList m_pileupNames = TNameList::sortedUnique();
+    TNameList m_pileupFolders = TNameList::sortedUnique();
+    TNameList m_availablePileups = TNameList::sortedUnique();
+    QString m_highlightName;
+    bool m_restartPending = false;
+    TInstructions m_instructions;
     TPileupLoader m_loader;
     TRunController m_run;
 };

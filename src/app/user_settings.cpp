@@ -19,7 +19,9 @@ const QString SavedScoresDir = QStringLiteral("SAVED_SCORES_DIR");
 TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings, IMessageBoxes &messages)
 {
     TSettingsOutcome outcome;
-    settings.activeStyle = DefaultStyleName;
+    // Without a file the start-up style stays on screen, and the first close
+    // writes that style, so the next start looks the same.
+    settings.activeStyle = StartUpStyleName;
     if (!fileExists(folders.settingsFile))
         return outcome;
 

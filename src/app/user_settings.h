@@ -6,11 +6,13 @@ class IMessageBoxes;
 struct TAppFolders;
 
 inline const QString DefaultStyleName = QStringLiteral("Slate Classico");
+// The style the program shows from its start until the settings name one.
+inline const QString StartUpStyleName = QStringLiteral("Sapphire Kamri");
 
 // The user's options kept in the settings file "PracticeRestart.rst".
 struct TUserSettings
 {
-    QString activeStyle = DefaultStyleName;
+    QString activeStyle = StartUpStyleName;
     bool wantsSkipOptions = false;
     bool wantsSkipIntro = false;
     bool isComputerLogging = true;

@@ -2,15 +2,23 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QDir>
 
 namespace {
 
-// Deletes the run's existing files; false when one of them stays.
-bool removeRunFiles(const QStringList &files, IMessageBoxes &messages, QStringList *removed)
+// Deletes the run's existing files; false when one of them stays. The run
+// was listed from its log, so a log that is not there means the run's files
+// carry another name (or went meanwhile): nothing is deleted and the run is
+// not reported as removed.
+bool removeRunFiles(const TRankedRun &run, const QStringList &files, IMessageBoxes &messages, QStringList *removed)
 {
+    if (!fileExists(files.first())) {
+        messages.showError(
+            QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName()));
+        return false;
+    }
     bool allGone = true;
     for (const QString &file : files) {
         if (!fileExists(file))
@@ -80,8 +88,8 @@ bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBo
     bool allRemoved = true;
     for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
         const bool checked = dialog.checks.value(i);
-        if (checked && dialog.pileup
-            && removeRunFiles(RunFiles(store, *dialog.pileup, dialog.runs.at(i)), messages, removed))
+        const TRankedRun &run = dialog.runs.at(i);
+        if (checked && dialog.pileup && removeRunFiles(run, RunFiles(store, *dialog.pileup, run), messages, removed))
             continue;
         allRemoved = allRemoved && !checked;
         keptRuns.append(dialog.runs.at(i));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
 #include <QList>
@@ -47,8 +47,8 @@ QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const
 // Deletes the existing files of every checked run and drops those runs from
 // the dialog; unchecked runs stay as they were. Files that do not exist are
 // passed over. Without a checked run the information box is shown and nothing
-// happens. A file that exists but cannot be deleted is reported and its run
-// stays in the list, checked; the result is then false. `removed` gets every
-// file deleted.
+// happens. A run whose log is not found, or one of whose files exists but
+// cannot be deleted, is reported and stays in the list, checked; the result
+// is then false. `removed` gets every file deleted.
 bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBoxes &messages,
                        QStringList *removed = nullptr);

@@ -1,8 +1,8 @@
 #include "export_tree.h"
 
 #include "common/file_system.h"
-#include "library/answer_key.h"
-#include "library/pileup_store.h"
+#include "store/answer_key.h"
+#include "store/pileup_store.h"
 
 QString TExportTree::onSite() const
 {

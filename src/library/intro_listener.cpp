@@ -1,6 +1,6 @@
 #include "intro_listener.h"
 
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 #include "library/pileup_file_panels.h"
 
 #include <algorithm>

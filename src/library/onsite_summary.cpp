@@ -2,7 +2,7 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/timed_score.h"
 #include "scoring/log_scoring.h"
 

@@ -4,8 +4,8 @@
 #include "common/message_boxes.h"
 #include "library/import_folder.h"
 #include "library/pileup_file_panels.h"
-#include "library/pileup_name_check.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name_check.h"
+#include "store/pileup_store.h"
 #include "library/score_history_rows.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/name_list.h"
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 
 #include <QString>
 

@@ -5,9 +5,9 @@
 #include "common/message_boxes.h"
 #include "common/name_list.h"
 #include "common/text_file.h"
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 #include "library/export_tree.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
 #include "library/pileup_definition.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "library/score_history_rows.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "common/name_list.h"
 #include "library/generator/pileup_settings.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QString>
 

@@ -2,12 +2,12 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 #include "library/export_tree.h"
 #include "library/import_folder.h"
 #include "library/onsite_summary.h"
-#include "library/pileup_name_check.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name_check.h"
+#include "store/pileup_store.h"
 #include "library/score_history_rows.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/name_list.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/score_history.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "common/name_list.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "reports/report_writer.h"
 #include "scoring/score_history.h"
 

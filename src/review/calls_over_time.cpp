@@ -1,7 +1,7 @@
 #include "calls_over_time.h"
 
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/race_averages.h"
 #include "review/run_review.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/chart_data.h"
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "review/timed_score.h"
 
 class TPileupStore;

@@ -1,8 +1,8 @@
 #include "clip_playback.h"
 
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 #include "common/message_boxes.h"
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "morse_race.h"
 
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/name_list.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <cmath>
 #include <limits>

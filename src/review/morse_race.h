@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "review/playback_options.h"
 #include "review/race_averages.h"
 #include "review/timed_score.h"

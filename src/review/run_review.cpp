@@ -3,7 +3,7 @@
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/log_scoring.h"
 #include "scoring/player_score.h"
 #include "scoring/ranked_runs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/answer_key.h"
-#include "library/pileup_name.h"
+#include "store/answer_key.h"
+#include "store/pileup_name.h"
 #include "review/call_match.h"
 
 #include <QChar>

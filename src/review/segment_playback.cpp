@@ -1,6 +1,6 @@
 #include "segment_playback.h"
 
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 #include "common/message_boxes.h"
 #include "review/clip_playback.h"
 #include "review/segment_data.h"

@@ -1,6 +1,6 @@
 #include "segment_review.h"
 
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 TSegmentReview::TSegmentReview(IAudioPlayer *player, IMessageBoxes *messages) : m_playback(player, messages) {}
 

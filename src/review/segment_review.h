@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "review/segment_playback.h"
 #include "review/segment_table.h"
 #include "review/timed_score.h"

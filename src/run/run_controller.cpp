@@ -1,75 +1,76 @@
 #include "run_controller.h"
 
-#include "app/instructions.h"
-#include "app/main_menus.h"
-#include "app/main_state.h"
-#include "app/main_view.h"
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 #include "common/clock.h"
 #include "common/date_time.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
-#include "library/pileup_store.h"
 #include "run/call_sign.h"
+#include "run/instructions.h"
 #include "run/intro_seconds.h"
+#include "run/run_files.h"
+#include "store/pileup_store.h"
 
-#include <cmath>
-
-namespace {
-const QString ComputerCaption = QStringLiteral("Instructions for Computer Logging");
-const QString PaperCaption = QStringLiteral("Instructions for Paper Logging");
-const QString EnterCallsText = QStringLiteral("Enter copied calls here");
-} // namespace
-
-TRunController::TRunController(TMainState &state, IMainView &view, IMessageBoxes &messages, const IClock &clock,
-                               IAudioPlayer &audio)
-    : m_state(state), m_view(view), m_messages(messages), m_clock(clock), m_audio(audio)
+TRunController::TRunController(IRunView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio,
+                               TInstructions &instructions)
+    : m_view(view), m_messages(messages), m_clock(clock), m_audio(audio), m_instructions(instructions)
 {
 }
 
 qint64 TRunController::ElapsedSeconds() const
 {
-    return roundedSecondsBetween(m_state.runStart, m_clock.now());
+    return roundedSecondsBetween(m_run.runStart, m_clock.now());
 }
 
-void TRunController::SignIn()
+TSignIn TRunController::SignIn(const TActivePileup &pileup, const TRunOptions &options,
+                               const QString &scoreHistoryFile)
 {
-    if (m_state.activePileup.isEmpty() || m_state.runInProgress)
-        return;
+    TSignIn signIn;
+    if (!pileup.isLoaded() || m_run.runInProgress)
+        return signIn;
     // A pileup without its two files cannot be run; say so before anything
     // is reserved.
-    if (!fileExists(m_state.validCallsFile)) {
-        m_messages.showError(ValidCallsMissingText);
-        return;
+    if (!fileExists(pileup.validCallsFile)) {
+        signIn.problem = TProblem::error(ValidCallsMissingText);
+        return signIn;
     }
-    if (!fileExists(m_state.audioFile)) {
-        m_messages.showError(AudioMissingText);
-        return;
+    if (!fileExists(pileup.audioFile)) {
+        signIn.problem = TProblem::error(AudioMissingText);
+        return signIn;
     }
     const QString callSign = m_view.playerCallText();
-    m_state.runName = callSign.toUpper() + u'_' + formatRunStamp(m_clock.now());
+    const QString runName = callSign.toUpper() + u'_' + formatRunStamp(m_clock.now());
 
-    RefreshComputerLogNames(m_state.logsFolder, m_state.computerLogNames);
-    if (m_state.computerLogNames.contains(m_state.runName)) {
-        m_messages.showError(CallSignInUseText);
-        m_view.setPlayerCallText(QString());
-        m_view.focusPlayerCall();
-        return;
+    TNameList computerLogNames = TNameList::sortedUnique();
+    RefreshComputerLogNames(pileup.logsFolder, computerLogNames);
+    if (computerLogNames.contains(runName)) {
+        refuseCallSign();
+        signIn.problem = TProblem::error(CallSignInUseText);
+        return signIn;
     }
-    if (!IsAcceptableCallSign(callSign) || !reserveLogFile()) {
-        m_messages.showError(InvalidPlayerNameText);
-        m_view.setPlayerCallText(QString());
-        m_view.focusPlayerCall();
-        return;
+    m_pileup = pileup;
+    m_run.runName = runName;
+    const QString refusal = CallSignRefusal(callSign);
+    if (!refusal.isEmpty() || !reserveLogFile()) {
+        refuseCallSign();
+        signIn.problem = TProblem::error(refusal.isEmpty() ? InvalidPlayerNameText : refusal);
+        return signIn;
     }
-    StartRun();
+    StartRun(options, scoreHistoryFile, signIn);
+    return signIn;
+}
+
+void TRunController::refuseCallSign()
+{
+    m_view.setPlayerCallText(QString());
+    m_view.focusPlayerCall();
 }
 
 bool TRunController::reserveLogFile()
 {
-    return createEmptyFile(joinPath(m_state.logsFolder, m_state.runName + QStringLiteral(".log")));
+    return createEmptyFile(ComputerLogPath(m_pileup.logsFolder, m_run.runName));
 }
 
 void TRunController::setStartMenus(bool enabled)
@@ -80,229 +81,253 @@ void TRunController::setStartMenus(bool enabled)
     m_view.setMenuItemEnabled(TMainMenuItem::StartRandomPileup, enabled);
 }
 
-void TRunController::StartRun()
+void TRunController::StartRun(const TRunOptions &options, const QString &scoreHistoryFile, TSignIn &signIn)
 {
     setStartMenus(false);
     m_view.setLoggedCallEnabled(true);
     m_view.setLoggedCallText(QString());
     m_view.focusLoggedCall();
-    m_state.computerLogFile = joinPath(m_state.logsFolder, m_state.runName + QStringLiteral(".log"));
-    m_state.timedScoreFile = joinPath(m_state.timedScoresFolder, QStringLiteral("TS_") + m_state.runName + QStringLiteral(".txt"));
-    m_state.paperLogFile.clear();
+    m_run.computerLogFile = ComputerLogPath(m_pileup.logsFolder, m_run.runName);
+    m_run.timedScoreFile = TimedScorePath(m_pileup.timedScoresFolder, m_run.runName);
+    m_run.paperLogFile.clear();
     m_view.showPrompt(Prompts::AudioSoon);
 
-    if (!m_state.settings.wantsSkipOptions && !askOptions()) {
-        abandonStart(true);
-        return;
+    TRunOptions chosen = options;
+    if (!options.skipOptions) {
+        if (!askOptions(chosen)) {
+            abandonStart();
+            signIn.abandoned = true;
+            return;
+        }
+        signIn.chosenOptions = chosen;
     }
-    if (!m_state.settings.isComputerLogging)
+    m_run.wantsSkipIntro = chosen.skipIntro;
+    m_run.isComputerLogging = !chosen.logOnPaper;
+    if (!m_run.isComputerLogging)
         startPaperLog();
     showRunFields();
 
-    m_state.loggedCalls.clear();
-    m_state.timedScoreLines.clear();
-    m_state.validCalls.clear();
-    TTextFile validCalls;
-    QString error;
-    if (!readTextFile(m_state.validCallsFile, &validCalls, &error)) {
-        m_messages.showError(error);
-        abandonStart(true);
+    std::optional<TProblem> problem = readValidCalls();
+    if (!problem)
+        problem = startAudioAndTimer(scoreHistoryFile);
+    if (problem) {
+        abandonStart();
+        signIn.abandoned = true;
+        signIn.problem = problem;
         return;
     }
+    signIn.started = true;
+}
+
+bool TRunController::askOptions(TRunOptions &options)
+{
+    return m_view.askRunOptions(QStringLiteral("User Options for ") + m_view.playerCallText(), options, true);
+}
+
+void TRunController::startPaperLog()
+{
+    m_run.paperLogFile = PaperLogPath(m_pileup.paperLogsFolder, m_run.runName);
+    m_messages.askOkCancel(QStringLiteral("Please write the following on your paper: ") + m_pileup.name
+                           + QStringLiteral("  ") + m_run.runName);
+}
+
+void TRunController::showRunFields()
+{
+    const bool computer = m_run.isComputerLogging;
+    m_view.setLoggedCallText(QString());
+    m_view.setPlayerCallEnabled(false);
+    if (computer) {
+        m_view.showPrompt(Prompts::AudioSoon);
+        m_view.setStatusText(1, m_pileup.isRandomPileup ? QStringLiteral("Logging to ")
+                                                         : QStringLiteral("Logging to ") + m_run.computerLogFile);
+        m_view.setLogInstructCaption(ComputerInstructCaption);
+    } else {
+        m_view.showPrompt(Prompts::PaperHeader);
+        m_view.setStatusText(1, QStringLiteral("Logging to paper"));
+        m_view.setLogInstructCaption(PaperInstructCaption);
+    }
+    m_instructions.LoadInstructions(m_view, computer);
+    if (computer)
+        m_view.showLoggedCallPrompt(EnterCallsText);
+    else
+        m_view.setLoggedCallText(QString());
+}
+
+std::optional<TProblem> TRunController::readValidCalls()
+{
+    m_run.loggedCalls.clear();
+    m_run.timedScoreLines.clear();
+    m_run.validCalls.clear();
+    TTextFile validCalls;
+    QString error;
+    if (!readTextFile(m_pileup.validCallsFile, &validCalls, &error))
+        return TProblem::error(error);
     QStringList calls;
     for (const QString &line : std::as_const(validCalls.lines)) {
         if (trimControls(line).size() >= 3)
             calls.append(line);
     }
-    m_state.validCalls.addLines(calls);
-    if (!startAudioAndTimer())
-        abandonStart(true);
+    m_run.validCalls.addLines(calls);
+    return std::nullopt;
 }
 
-bool TRunController::askOptions()
-{
-    TRunOptions options;
-    options.skipIntro = m_state.settings.wantsSkipIntro;
-    options.logOnPaper = !m_state.settings.isComputerLogging;
-    options.skipOptions = m_state.settings.wantsSkipOptions;
-    if (!m_view.askRunOptions(QStringLiteral("User Options for ") + m_view.playerCallText(), options, true))
-        return false;
-    m_state.settings.wantsSkipIntro = options.skipIntro;
-    m_state.settings.isComputerLogging = !options.logOnPaper;
-    m_state.settings.wantsSkipOptions = options.skipOptions;
-    return true;
-}
-
-void TRunController::startPaperLog()
-{
-    m_state.paperLogFile = joinPath(m_state.paperLogsFolder, m_state.runName + QStringLiteral(".log"));
-    m_messages.askOkCancel(QStringLiteral("Please write the following on your paper: ") + m_state.activePileup
-                           + QStringLiteral("  ") + m_state.runName);
-    m_state.paperLogNames.add(m_state.runName);
-    RefreshPileupMenu(m_state, m_view, TPileupMenu::PaperLogs);
-}
-
-void TRunController::showRunFields()
-{
-    const bool computer = m_state.settings.isComputerLogging;
-    m_view.setLoggedCallText(QString());
-    m_view.setPlayerCallEnabled(false);
-    if (computer) {
-        m_view.showPrompt(Prompts::AudioSoon);
-        m_view.setStatusText(1, m_state.isRandomPileup ? QStringLiteral("Logging to ")
-                                                        : QStringLiteral("Logging to ") + m_state.computerLogFile);
-        m_view.setLogInstructCaption(ComputerCaption);
-    } else {
-        m_view.showPrompt(Prompts::PaperHeader);
-        m_view.setStatusText(1, QStringLiteral("Logging to paper"));
-        m_view.setLogInstructCaption(PaperCaption);
-    }
-    LoadInstructions();
-    m_view.setLoggedCallText(computer ? EnterCallsText : QString());
-}
-
-bool TRunController::startAudioAndTimer()
+std::optional<TProblem> TRunController::startAudioAndTimer(const QString &scoreHistoryFile)
 {
     QString error;
-    if (!m_audio.open(m_state.audioFile, &error)) {
-        m_messages.showError(error.isEmpty() ? AudioMissingText : error);
-        return false;
-    }
+    if (!m_audio.open(m_pileup.audioFile, &error))
+        return TProblem::error(error.isEmpty() ? AudioMissingText : error);
     const qint64 lengthMs = m_audio.lengthMs();
-    m_state.skipSeconds = m_state.settings.wantsSkipIntro
-        ? IntroSeconds(m_state.folders.scoreHistoryFile, m_state.activePileup) : 0;
-    m_state.runSeconds = static_cast<int>((lengthMs + 999) / 1000) - m_state.skipSeconds;
-    m_state.callsCopied = 0;
-    m_state.charsInCalls = 0;
-    m_state.runStart = m_clock.now();
-    m_state.runInProgress = true;
+    m_run.skipSeconds = m_run.wantsSkipIntro ? IntroSeconds(scoreHistoryFile, m_pileup.name) : 0;
+    m_run.runSeconds = static_cast<int>((lengthMs + 999) / 1000) - m_run.skipSeconds;
+    m_run.callsCopied = 0;
+    m_run.charsInCalls = 0;
+    m_run.runStart = m_clock.now();
+    m_run.runInProgress = true;
+    m_loggedCallFocusAsked = false;
     m_view.setRunTimerActive(true);
-    m_audio.setStartMs(static_cast<qint64>(m_state.skipSeconds) * 1000);
+    m_audio.setStartMs(static_cast<qint64>(m_run.skipSeconds) * 1000);
     m_audio.setEndMs(0);
     m_audio.play();
-    return true;
+    return std::nullopt;
 }
 
 // Puts the window back to waiting for a player when a start cannot go on:
 // the reserved, still empty log file is removed so the name is free again.
-void TRunController::abandonStart(bool removeReservedLog)
+void TRunController::abandonStart()
 {
-    if (removeReservedLog && !m_state.computerLogFile.isEmpty())
-        removeFile(m_state.computerLogFile);
-    if (m_state.paperLogNames.contains(m_state.runName)) {
-        m_state.paperLogNames.removeAt(m_state.paperLogNames.indexOf(m_state.runName));
-        RefreshPileupMenu(m_state, m_view, TPileupMenu::PaperLogs);
-    }
-    m_state.settings.isComputerLogging = true;
+    if (!m_run.computerLogFile.isEmpty())
+        removeFile(m_run.computerLogFile);
+    m_run.isComputerLogging = true;
     setStartMenus(true);
-    m_view.setLoggedCallText(EnterCallsText);
+    m_view.showLoggedCallPrompt(EnterCallsText);
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);
     m_view.focusPlayerCall();
     m_view.showPrompt(Prompts::SignIn);
     m_view.setStatusText(1, QStringLiteral("Logging to "));
-    m_view.setLogInstructCaption(ComputerCaption);
-    LoadInstructions();
+    m_view.setLogInstructCaption(ComputerInstructCaption);
+    m_instructions.LoadInstructions(m_view, true);
 }
 
 void TRunController::LogTypedLine(const QString &text)
 {
-    if (!m_state.runInProgress)
+    if (!m_run.runInProgress)
         return;
     for (const QString &piece : splitTokens(text, u" ")) {
         const QString call = trimControls(piece);
         if (call.isEmpty())
             continue;
         RecordTimedScore(call);
-        m_state.loggedCalls.add(call);
+        m_run.loggedCalls.add(call);
     }
     m_view.setLoggedCallText(QString());
 }
 
 void TRunController::RecordTimedScore(const QString &call)
 {
-    if (!m_state.validCalls.contains(call) || m_state.loggedCalls.contains(call))
+    if (!m_run.validCalls.contains(call) || m_run.loggedCalls.contains(call))
         return;
-    ++m_state.callsCopied;
-    m_state.charsInCalls += static_cast<int>(call.size());
-    const qint64 second = ElapsedSeconds() + m_state.skipSeconds;
-    m_state.timedScoreLines.add(QString::number(second) + u',' + QString::number(m_state.callsCopied) + u','
-                                + QString::number(m_state.charsInCalls));
+    ++m_run.callsCopied;
+    m_run.charsInCalls += static_cast<int>(call.size());
+    const qint64 second = ElapsedSeconds() + m_run.skipSeconds;
+    m_run.timedScoreLines.add(QString::number(second) + u',' + QString::number(m_run.callsCopied) + u','
+                              + QString::number(m_run.charsInCalls));
 }
 
-void TRunController::Tick()
+std::optional<TRunEnd> TRunController::Tick()
 {
     // The focus message is modal while the timer runs on: ticks that arrive
     // while it is open are skipped.
-    if (m_inTick || !m_state.runInProgress)
-        return;
+    if (m_inTick || !m_run.runInProgress)
+        return std::nullopt;
     m_inTick = true;
     const qint64 e = ElapsedSeconds();
-    const bool skipIntro = m_state.settings.wantsSkipIntro;
+    const bool skipIntro = m_run.wantsSkipIntro;
     if (skipIntro && e < 2) {
-        m_view.setLoggedCallText(QString());
+        clearLoggedCallPrompt();
         m_view.focusLoggedCall();
     }
     if (!skipIntro && e > 20 && e < 30) {
-        m_view.setLoggedCallText(QString());
-        m_view.focusLoggedCall();
-        if (!m_view.loggedCallHasFocus())
-            m_messages.showMessage(FocusLoggedCallText);
+        clearLoggedCallPrompt();
+        keepLoggedCallFocused();
     }
     if (e > 20 || skipIntro)
-        m_view.showPrompt(m_state.settings.isComputerLogging ? Prompts::TypeCalls : Prompts::WriteCalls);
-    if (e > m_state.runSeconds)
-        EndRun();
+        m_view.showPrompt(m_run.isComputerLogging ? Prompts::TypeCalls : Prompts::WriteCalls);
+    std::optional<TRunEnd> ended;
+    if (e > m_run.runSeconds)
+        ended = EndRun();
     m_inTick = false;
+    return ended;
 }
 
-void TRunController::Shutdown()
+// A desktop hands the focus to a window a moment after it is asked (on X11
+// the window manager answers later), so the player is asked to focus the
+// field only when, a tick after the field was given the focus, it still
+// does not have it.
+void TRunController::keepLoggedCallFocused()
 {
-    if (m_state.runInProgress) {
+    if (m_view.loggedCallHasFocus()) {
+        m_loggedCallFocusAsked = false;
+        return;
+    }
+    m_view.focusLoggedCall();
+    const bool focused = m_view.loggedCallHasFocus();
+    if (!focused && m_loggedCallFocusAsked)
+        m_messages.showMessage(FocusLoggedCallText);
+    m_loggedCallFocusAsked = !focused;
+}
+
+// The field is emptied at the start of the calls to take the prompt away.
+// A pileup's calls may start before that moment, so what the player is
+// already typing stays.
+void TRunController::clearLoggedCallPrompt()
+{
+    if (m_view.loggedCallShowsPrompt())
+        m_view.setLoggedCallText(QString());
+}
+
+QList<TUnsavedRunFile> TRunController::Shutdown()
+{
+    QList<TUnsavedRunFile> unsaved;
+    if (m_run.runInProgress) {
         m_view.setRunTimerActive(false);
-        m_state.runInProgress = false;
-        writeRunFiles();
+        m_run.runInProgress = false;
+        unsaved = writeRunFiles();
     }
     m_audio.stop();
     m_audio.close();
+    return unsaved;
 }
 
-bool TRunController::writeWithRetry(const QString &path, const QStringList &lines)
+QList<TUnsavedRunFile> TRunController::writeRunFiles()
 {
-    for (;;) {
-        QString error;
-        if (writeTextFile(path, lines, TextEncoding::Utf8, &error))
-            return true;
-        const TAnswer answer = m_messages.askOkCancel(
-            QStringLiteral("The log of this run could not be saved. ") + error
-            + QStringLiteral("\nChoose OK to try again, or Cancel to give up this file."));
-        if (answer != TAnswer::Ok)
-            return false;
+    QList<TUnsavedRunFile> unsaved;
+    const auto write = [&unsaved](const QString &path, const QStringList &lines) {
+        TUnsavedRunFile file{path, lines, QString()};
+        if (!SaveRunFile(file))
+            unsaved.append(file);
+    };
+    if (!m_run.isComputerLogging) {
+        write(m_run.paperLogFile, m_run.loggedCalls.lines());
+    } else {
+        write(m_run.computerLogFile, m_run.loggedCalls.lines());
+        write(m_run.timedScoreFile, m_run.timedScoreLines.lines());
     }
+    return unsaved;
 }
 
-bool TRunController::writeRunFiles()
+// The window is left waiting for the next player; the board and any
+// question about the files come after the tick has returned.
+TRunEnd TRunController::EndRun()
 {
-    if (!m_state.settings.isComputerLogging)
-        return writeWithRetry(m_state.paperLogFile, m_state.loggedCalls.lines());
-    const bool log = writeWithRetry(m_state.computerLogFile, m_state.loggedCalls.lines());
-    const bool timed = writeWithRetry(m_state.timedScoreFile, m_state.timedScoreLines.lines());
-    return log && timed;
-}
-
-void TRunController::EndRun()
-{
-    // The timer stops first, so a question about a file that cannot be
-    // written never lets another tick end the run again.
+    // The timer stops first, so no tick can end the run again.
     m_view.setRunTimerActive(false);
-    m_state.runInProgress = false;
-    const bool computer = m_state.settings.isComputerLogging;
-    writeRunFiles();
+    m_run.runInProgress = false;
+    TRunEnd end;
+    end.runName = m_run.runName;
+    end.isComputerLogging = m_run.isComputerLogging;
+    end.unsaved = writeRunFiles();
     ResetEntryArea();
-    if (computer)
-        RefreshPileupMenu(m_state, m_view, TPileupMenu::PrepareReports);
-    m_state.highlightName = m_state.runName;
-    m_view.showActiveScoreboard(m_state.highlightName);
 
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);
@@ -311,28 +336,19 @@ void TRunController::EndRun()
     m_audio.stop();
     m_audio.rewind();
     setStartMenus(true);
-    RebuildPileupMenus(m_state, m_view);
-    RefreshComputerLogNames(m_state.logsFolder, m_state.computerLogNames);
-    m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_state.HasLogs());
+    return end;
 }
 
 void TRunController::ResetEntryArea()
 {
-    m_view.setLoggedCallText(EnterCallsText);
+    m_view.showLoggedCallPrompt(EnterCallsText);
     m_view.setPlayerCallText(QString());
     m_view.setLoggedCallEnabled(false);
     m_view.setPlayerCallEnabled(true);
     m_view.showPrompt(Prompts::SignIn);
     m_view.focusPlayerCall();
-    m_state.settings.isComputerLogging = true;
-    m_view.setLogInstructCaption(ComputerCaption);
-    m_state.showingComputerInstruct = true;
-    LoadInstructions();
+    m_view.setLogInstructCaption(ComputerInstructCaption);
+    m_instructions.LoadInstructions(m_view, true);
     m_audio.stop();
     m_audio.rewind();
-}
-
-void TRunController::LoadInstructions()
-{
-    ::LoadInstructions(m_state, m_view);
 }

@@ -2,7 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "scoring/practice_history.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "ranked_runs.h"
 
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/log_scoring.h"
 #include "scoring/score_history.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QList>

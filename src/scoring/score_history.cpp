@@ -3,7 +3,7 @@
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 
 #include <QUrl>
 

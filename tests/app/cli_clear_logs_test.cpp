@@ -55,4 +55,15 @@ TEST_F(CliClearLogsTest, AnUnknownRunRemovesNothing)
     EXPECT_EQ(run({"clear-logs", "Alpha", "--all"}).code, 2);
 }
 
+TEST_F(CliClearLogsTest, ARunWhoseLogIsNotFoundIsNotReportedRemoved)
+{
+    const QString longRun = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234_2019-03-05-1410";
+    pileups.addLog("Alpha", longRun, PileupTree::calls(3));
+    const CliCapture r = run({"clear-logs", "Alpha", "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("was not found; the run was not removed")) << r.err.toStdString();
+    EXPECT_TRUE(pileups.tree.exists("data/Alpha/Logs/" + longRun + ".log"));
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 #include "cli_capture.h"
 #include "common/file_system.h"
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 #include "support/temp_tree.h"
 
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "cli_capture.h"
 #include "common/file_system.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "support/case_name.h"
 #include "support/pileup_tree.h"
 

@@ -1,6 +1,6 @@
 #include "cli_capture.h"
 #include "common/text_file.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "review/call_match.h"
 #include "review/run_review_fixture.h"
 #include "support/temp_tree.h"

@@ -11,6 +11,7 @@
 #include "support/fake_audio_player.h"
 #include "support/fake_clock.h"
 #include "support/fake_document_opener.h"
+#include "support/case_name.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 #include "support/temp_tree.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
@@ -43,6 +45,12 @@ QStringList actionTexts(const QMenu *menu)
         texts.append(action->isSeparator() ? QStringLiteral("-")
                                            : action->text() + (action->isEnabled() ? "" : " (disabled)"));
     return texts;
+}
+
+// What a one-line field shows: its text, or its placeholder while it has none.
+QString shownText(const QLineEdit *field)
+{
+    return field->text().isEmpty() ? field->placeholderText() : field->text();
 }
 
 QMenu *topMenu(QMainWindow &window, const QString &title)
@@ -131,8 +139,8 @@ protected:
 
     void tickAfter(int seconds)
     {
-        clock.set(window.controller().state().runStart.addSecs(seconds));
-        window.controller().run().Tick(); // what tmRemainTime does each second
+        clock.set(window.controller().run().current().runStart.addSecs(seconds));
+        window.tmRemainTimeTimer(); // what tmRemainTime does each second
     }
 
     TempTree tree;
@@ -161,7 +169,7 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_FALSE(window.ebPlayerCall->isEnabled());
     EXPECT_EQ(window.ebPlayerCall->text(), "Your call sign");
     EXPECT_FALSE(window.ebLoggedCall->isEnabled());
-    EXPECT_EQ(window.ebLoggedCall->text(), "Enter copied calls here");
+    EXPECT_EQ(shownText(window.ebLoggedCall), "Enter copied calls here");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: NONE started");
     EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
     EXPECT_EQ(window.statusBar()->toolTip(), "Use File->Start an Existing Pileup");
@@ -183,8 +191,8 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
                            "About Larkmoor Dranvel Pileup", "-", "About Quorvex"}));
     // An "&" in a pileup name is shown as it is, not taken for a mnemonic.
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::StartPileup)), QStringList({"Demo Gentle", "Rock && Roll"}));
-    EXPECT_TRUE(pileupMenu(TPileupMenu::MorseRace)->actions().isEmpty());
-    EXPECT_TRUE(pileupMenu(TPileupMenu::ScoresTable)->actions().isEmpty());
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::MorseRace)), QStringList({"(none yet) (disabled)"}));
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ScoresTable)), QStringList({"(none yet) (disabled)"}));
 }
 
 TEST_F(MainWindowTest, LoadingFromEachStartCommand)
@@ -200,9 +208,9 @@ TEST_F(MainWindowTest, LoadingFromEachStartCommand)
 
     findAction(topMenu(window, "File"), "Start a Random Existing Pileup")->trigger();
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Random");
-    EXPECT_TRUE(window.controller().state().isRandomPileup);
+    EXPECT_TRUE(window.controller().activePileup().isRandomPileup);
 
-    window.controller().loader().StartPileupChecked("Rock & Roll");
+    window.controller().StartPileupChecked("Rock & Roll");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Rock & Roll");
 
     // Neither was practised: the first by name is the least practised.
@@ -245,12 +253,12 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::GeneratePileup)->isEnabled());
     EXPECT_TRUE(findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->isEnabled());
-    EXPECT_EQ(audio.openFile, window.controller().state().audioFile);
+    EXPECT_EQ(audio.openFile, window.controller().activePileup().audioFile);
 
     tickAfter(22);
     EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
     EXPECT_EQ(window.pnBottomInstruct->text(), "After CQTEST type each call and follow it with Enter");
-    clock.set(window.controller().state().runStart.addSecs(31));
+    clock.set(window.controller().run().current().runStart.addSecs(31));
     typeCalls("q1abc  nope");
     typeCalls("Q1ABC w9xyz");
     QTest::keyClicks(window.ebLoggedCall, "JA1Q");
@@ -294,6 +302,81 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_EQ(board.value(1), "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
 }
 
+// How the player gets to the logged-call field once the options dialog closed.
+enum class TReach { FocusLeftByTheDialog, MouseClickInTheField };
+
+struct TPromptCase
+{
+    const char *name;
+    TReach reach;
+    bool skipIntro;
+};
+
+class PromptNeverLoggedTest : public MainWindowTest, public ::testing::WithParamInterface<TPromptCase>
+{
+protected:
+    // Keys go where the player's keys go: to the widget with the focus.
+    static void typeKeys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void pressEnter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+};
+
+// A pileup whose calls start before second 21: the player signs in by
+// keyboard, keeps or skips the introduction, and types at once into
+// whatever has the focus. The prompt in the field is never part of a call,
+// and a call being typed is never wiped by the ticks of the first seconds.
+TEST_P(PromptNeverLoggedTest, TheLogHoldsExactlyTheCallsTyped)
+{
+    const TPromptCase &test = GetParam();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    startUp();
+    startPileup("Demo Gentle");
+    ASSERT_EQ(QApplication::focusWidget(), window.ebPlayerCall);
+    whenModalShown<TfmOptions>([&test](TfmOptions *dialog) {
+        dialog->ckbSkipIntro->setChecked(test.skipIntro);
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    typeKeys("k1abc");
+    pressEnter();
+    // The offscreen platform leaves the closed dialog active; a desktop
+    // gives the activation back to the main window.
+    ASSERT_FALSE(window.optionsDialog()->isVisible());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    ASSERT_TRUE(window.tmRemainTime->isActive());
+    if (!test.skipIntro) {
+        EXPECT_EQ(shownText(window.ebLoggedCall), "Enter copied calls here");
+    }
+    if (test.reach == TReach::MouseClickInTheField)
+        QTest::mouseClick(window.ebLoggedCall, Qt::LeftButton, {}, window.ebLoggedCall->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), window.ebLoggedCall);
+
+    const int first = test.skipIntro ? 0 : 12;
+    tickAfter(first);
+    typeKeys("q1abc");
+    pressEnter();
+    tickAfter(first + 1);
+    typeKeys("w9x");
+    // The ticks that empty and focus the field at the start of the calls
+    // leave a call being typed alone, and the keys that follow go on with it.
+    tickAfter(test.skipIntro ? 1 : 22);
+    typeKeys("yz");
+    pressEnter();
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
+    captureBoard();
+    tickAfter(61);
+    EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"Q1ABC", "W9XYZ"}));
+    EXPECT_EQ(board.value(0), "1,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reach, PromptNeverLoggedTest,
+    ::testing::Values(TPromptCase{"keyboard, introduction kept", TReach::FocusLeftByTheDialog, false},
+                      TPromptCase{"mouse, introduction kept", TReach::MouseClickInTheField, false},
+                      TPromptCase{"keyboard, introduction skipped", TReach::FocusLeftByTheDialog, true},
+                      TPromptCase{"mouse, introduction skipped", TReach::MouseClickInTheField, true}),
+    CaseName());
+
 TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItToo)
 {
     startUp();
@@ -308,7 +391,7 @@ TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItTo
     reviewRun->trigger(); // the review would play on the run's own player
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({RunReviewTexts::RunInProgress}));
     tickAfter(22);
-    clock.set(window.controller().state().runStart.addSecs(31));
+    clock.set(window.controller().run().current().runStart.addSecs(31));
     typeCalls("q1abc nope");
 
     QStringList reviewed;
@@ -410,6 +493,35 @@ TEST_F(MainWindowTest, HidingTheInstructionsTwiceShrinksTheWindowOnce)
     EXPECT_EQ(window.height(), full);
 }
 
+// Hiding the box takes exactly its room away: the window shrinks by it and
+// every other panel keeps its size.
+TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
+{
+    startUp();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<QWidget *> others = {window.moGettingStarted, window.pnLogInstruct, window.ebPlayerCall,
+                                     window.ebLoggedCall, window.pnBottomInstruct, window.sbarPanel0};
+    QList<QSize> sizes;
+    for (QWidget *widget : others)
+        sizes.append(widget->size());
+    const int full = window.height();
+    const int box = window.moInstruct->height();
+    ASSERT_GT(box, 100);
+
+    findAction(topMenu(window, "Display"), "Hide Instructions")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_GE(full - window.height(), box);
+    EXPECT_LE(full - window.height(), box + window.centralWidget()->layout()->spacing());
+    for (int i = 0; i < others.size(); ++i)
+        EXPECT_EQ(others.at(i)->size(), sizes.at(i)) << others.at(i)->objectName().toStdString();
+
+    findAction(topMenu(window, "Display"), "Show Instructions")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.height(), full);
+    EXPECT_EQ(window.moInstruct->height(), box);
+}
+
 TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
 {
     startUp();
@@ -425,6 +537,22 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines.at(1), "ACTIVE_PILEUP=Demo Gentle");
     EXPECT_EQ(lines.at(2), "WANTS_SKIP_OPTIONS=YES");
+}
+
+// The settings name the style the player saw: the start-up style after a
+// first start, the default style when the file names one the program lacks.
+TEST_F(MainWindowTest, TheStyleWrittenIsTheStyleShown)
+{
+    startUp();
+    window.close();
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(0), "ACTIVE_STYLE=Sapphire Kamri");
+
+    tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_STYLE=Chrome Deluxe"});
+    TfmMain second(messages, clock, audio, listeningAudio, opener);
+    second.startUp(tree.path("program"), tree.path("data"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xD9, 0xDE, 0xE4));
+    second.close();
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(0), "ACTIVE_STYLE=Slate Classico");
 }
 
 TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
@@ -448,7 +576,53 @@ TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
     EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv").last(), "Sprint,N/A,0,0,0,YES,NO,12");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Sprint"));
-    EXPECT_TRUE(window.controller().state().activePileup.isEmpty());
+    EXPECT_TRUE(window.controller().activePileup().name.isEmpty());
+}
+
+// Opens `submenu` from its top menu by the keyboard, as a player does with
+// the Right key, and gives what opened: the entries, or nothing when the
+// submenu did not open or opened with no room for an entry.
+QStringList openByKeyboard(QMainWindow &window, const QString &top, QMenu *submenu)
+{
+    QMenu *menu = topMenu(window, top);
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    menu->setActiveAction(submenu->menuAction());
+    QTest::keyClick(menu, Qt::Key_Right);
+    const bool opened = submenu->isVisible() && !submenu->geometry().isEmpty();
+    const QStringList entries = actionTexts(submenu);
+    menu->hide();
+    submenu->hide();
+    return opened ? entries : QStringList();
+}
+
+// A submenu that a player opened while it had no entries opens again, with
+// its entries, once the menus have been rebuilt.
+TEST_F(MainWindowTest, EveryPileupSubmenuOpensBeforeAndAfterItsEntriesChange)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tree.makeFolder("data/Rock & Roll/Logs");
+    startUp();
+    const QList<std::pair<QString, TPileupMenu>> submenus = {
+        {"Review", TPileupMenu::MorseRace},     {"Review", TPileupMenu::ReviewSegments},
+        {"Review", TPileupMenu::PrepareReports}, {"Review", TPileupMenu::ViewReports},
+        {"Scores", TPileupMenu::ScoresTable},   {"File", TPileupMenu::ClearLogs},
+    };
+    for (const auto &[top, menu] : submenus)
+        EXPECT_EQ(openByKeyboard(window, top, pileupMenu(menu)), QStringList({"(none yet) (disabled)"})) << int(menu);
+
+    tree.writeLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1300.log", {"Q1ABC"});
+    tree.writeLines("data/Rock & Roll/Logs/W1AW_2019-03-05-1300.log", {"K5ZZ"});
+    tree.writeLines("data/Rock & Roll/Reports/RP_W1AW_2019-03-05-1300.csv", {"Report for Player: W1AW"});
+    startPileup("Demo Gentle");
+    for (const auto &[top, menu] : submenus) {
+        const QStringList entries = openByKeyboard(window, top, pileupMenu(menu));
+        ASSERT_FALSE(entries.isEmpty()) << int(menu);
+        EXPECT_TRUE(entries.first().startsWith("Demo Gentle")) << int(menu);
+    }
+    // Rock & Roll's row has no timed scores: only the reports and logs menus list it.
+    EXPECT_EQ(openByKeyboard(window, "Review", pileupMenu(TPileupMenu::ViewReports)),
+              QStringList({"Demo Gentle (disabled)", "-", "Rock && Roll"}));
 }
 
 TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
@@ -472,7 +646,7 @@ TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
     EXPECT_TRUE(tree.readLines("data/ScoreHistory.csv").last().startsWith("Evening Practice,"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Evening Practice"));
     // Started: the window waits for a player's call sign.
-    EXPECT_EQ(window.controller().state().activePileup, "Evening Practice");
+    EXPECT_EQ(window.controller().activePileup().name, "Evening Practice");
     EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Evening Practice");
     EXPECT_TRUE(window.ebPlayerCall->isEnabled());
     signIn("k1abc");

@@ -34,7 +34,8 @@ TEST_F(UserSettingsTest, MissingFileKeepsStartUpValuesAndAsksNothing)
     const TSettingsOutcome outcome = ReadSettings(folders, settings, messages);
     EXPECT_FALSE(outcome.fileFound);
     EXPECT_TRUE(outcome.styleToApply.isEmpty());
-    EXPECT_EQ(settings.activeStyle, "Slate Classico");
+    // The style shown from the start is the one the first close writes.
+    EXPECT_EQ(settings.activeStyle, "Sapphire Kamri");
     EXPECT_FALSE(settings.wantsSkipIntro);
     EXPECT_FALSE(settings.wantsSkipOptions);
     EXPECT_TRUE(settings.savedReportsFolder.isEmpty());

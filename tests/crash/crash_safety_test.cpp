@@ -18,11 +18,11 @@
 // replayed. The moments also depend on the machine's speed, so a replay
 // repeats the same choices, not necessarily the same interrupted step.
 
-#include "common/audio/audio_file_length.h"
+#include "audio/audio_file_length.h"
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "fuzz_support.h"
 
-#include "common/audio/audio_file_length.h"
+#include "audio/audio_file_length.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

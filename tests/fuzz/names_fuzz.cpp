@@ -6,8 +6,8 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
-#include "library/pileup_name_check.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name_check.h"
+#include "store/pileup_store.h"
 #include "run/call_sign.h"
 
 #include <cstring>

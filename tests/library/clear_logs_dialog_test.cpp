@@ -89,7 +89,10 @@ TEST_F(ClearLogsDialogTest, OpensRankedAndUnchecked)
 {
     runWith([](TfmClearLogs *shown) {
         EXPECT_EQ(shown->windowTitle(), "Clearing logs for the Alpha pileup");
-        EXPECT_EQ(shown->size(), QSize(594, 355));
+        // 355 high, and as wide as the columns need, 594 at least; not resizable.
+        EXPECT_EQ(shown->height(), 355);
+        EXPECT_GE(shown->width(), 594);
+        EXPECT_EQ(shown->minimumSize(), shown->maximumSize());
         EXPECT_EQ(checkedItem(shown), 1);
         EXPECT_EQ(shown->clearControlItem(2)->text(), "Check all but the best score");
         EXPECT_EQ(shown->rgClearControl->toolTip(), "Check the logs to be removed");
@@ -147,6 +150,27 @@ TEST_F(ClearLogsDialogTest, RemovesTheFilesOfTheCheckedRowsOnly)
         EXPECT_EQ(listview::column(shown->lvClearLogs, 0), QStringList({"BEST", "COMP"}));
         EXPECT_EQ(listview::checks(shown->lvClearLogs), QList<bool>({false, false}));
     });
+}
+
+// At the window's starting size every column shows whole, the on-site
+// scores at the right included, even with the longest player a score keeps.
+TEST_F(ClearLogsDialogTest, EveryColumnShowsAtTheStartingSize)
+{
+    addRun("ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410", 11, false);
+    pileups.setScoreHistory({"Alpha,K9WIN,41,33,8,YES,YES,20", "Alpha,K9WIN,4100,3356,744,YES,YES,20"});
+    QStringList cut = {"not shown"};
+    runWith([&cut](TfmClearLogs *shown) { cut = listview::cutColumns(shown->lvClearLogs); });
+    EXPECT_EQ(cut, QStringList());
+}
+
+// The window sizes itself from the rows, not from how it was left: opened
+// again for the same pileup it is as wide as before.
+TEST_F(ClearLogsDialogTest, OpeningAgainGivesTheSameWidth)
+{
+    QList<int> widths;
+    for (int i = 0; i < 3; ++i)
+        runWith([&widths](TfmClearLogs *shown) { widths.append(shown->width()); });
+    EXPECT_EQ(widths, QList<int>({widths.first(), widths.first(), widths.first()}));
 }
 
 } // namespace

@@ -153,6 +153,31 @@ TEST_F(ClearLogsTest, APileupWithoutLogsOpensEmpty)
     EXPECT_EQ(messages.textsOf(Kind::Information), QStringList({"There are no checked logs"}));
 }
 
+// A run listed under a name its files do not carry (a player longer than the
+// 22 characters a score keeps) is never reported as removed.
+TEST_F(ClearLogsTest, ARunWhoseLogIsNotFoundIsNotRemoved)
+{
+    const QString longRun = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234_2019-03-05-1410";
+    addRun(longRun, 20, false);
+    TClearLogs dialog = open();
+    ASSERT_EQ(dialog.runs.first().runName(), "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410");
+    dialog.checks[0] = true;
+    dialog.checks[FindRankedRun(dialog.runs, "COMP_2019-03-05-1409")] = true;
+    QStringList removed;
+    EXPECT_FALSE(RemoveCheckedLogs(pileups.store, dialog, messages, &removed));
+    EXPECT_EQ(messages.textsOf(Kind::Error),
+              QStringList({"The log of run \"ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410\" was not found; the run was not "
+                           "removed"}));
+    EXPECT_EQ(runNames(dialog), QStringList({"ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410", "BEST_2019-03-05-1407",
+                                             "PAPER_2019-03-05-1408"}));
+    EXPECT_EQ(dialog.checks, QList<bool>({true, false, false}));
+    EXPECT_TRUE(pileups.tree.exists("data/Alpha/Logs/" + longRun + ".log"));
+    EXPECT_TRUE(pileups.tree.exists("data/Alpha/TimedScores/TS_" + longRun + ".txt"));
+    // The other checked run went as asked.
+    EXPECT_EQ(removed.size(), 3);
+    EXPECT_FALSE(runFilesExist("COMP_2019-03-05-1409"));
+}
+
 TEST_F(ClearLogsTest, AFileThatCannotBeDeletedKeepsItsRun)
 {
     if (geteuid() == 0)

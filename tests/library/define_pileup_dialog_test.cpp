@@ -1,4 +1,4 @@
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "library/ui/define_pileup_dialog.h"
 #include "library/ui/file_panels_bar.h"
 #include "library/ui/intro_skip_group.h"

@@ -1,5 +1,5 @@
 #include "library/onsite_summary.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "support/fake_message_boxes.h"
 #include "support/temp_tree.h"
 

@@ -1,6 +1,6 @@
 #include "library/admin_question.h"
 #include "library/pileup_definition.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
 

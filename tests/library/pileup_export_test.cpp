@@ -1,7 +1,7 @@
 #include "common/file_system.h"
 #include "common/name_list.h"
 #include "library/pileup_export.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
 

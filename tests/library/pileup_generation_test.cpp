@@ -1,7 +1,7 @@
 #include "common/file_system.h"
 #include "library/generator/generated_pileup.h"
 #include "library/pileup_generation.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "support/case_name.h"
 #include "support/pileup_tree.h"
 

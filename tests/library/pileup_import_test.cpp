@@ -2,7 +2,7 @@
 #include "common/text_file.h"
 #include "library/import_folder.h"
 #include "library/pileup_import.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
 

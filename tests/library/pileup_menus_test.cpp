@@ -1,6 +1,6 @@
 #include "common/name_list.h"
 #include "library/pileup_menus.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>

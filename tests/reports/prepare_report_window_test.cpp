@@ -1,6 +1,8 @@
 #include "reports/ui/prepare_report_window.h"
+#include "common/ui/report_list_view.h"
 #include "common/file_system.h"
 #include "report_window_fixture.h"
+#include "support/list_view_clicks.h"
 #include "support/modal.h"
 
 #include <QGroupBox>
@@ -159,6 +161,21 @@ TEST_F(PrepareReportWindowTest, AReportThatCannotBeWrittenStopsWithTheReason)
     EXPECT_FALSE(run());
     EXPECT_EQ(messages.textsOf(Kind::Error).size(), 1);
     EXPECT_FALSE(pileups.tree.exists("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv"));
+}
+
+// At the window's starting size every column shows whole, the on-site
+// scores at the right included, even with the longest player a score keeps.
+TEST_F(PrepareReportWindowTest, EveryColumnShowsAtTheStartingSize)
+{
+    pileups.addLog("Alpha", "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410", {"K1ABC"});
+    pileups.setScoreHistory({"Alpha,K9WIN,4100,3356,744,YES,YES,20"});
+    QStringList cut = {"not shown"};
+    whenModalShown<TfmPrepareReport>([&cut](TfmPrepareReport *shown) {
+        cut = listview::cutColumns(shown->lvReportLogs);
+        shown->reject();
+    });
+    run();
+    EXPECT_EQ(cut, QStringList());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 #include "review/clip_playback.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"

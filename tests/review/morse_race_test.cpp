@@ -1,4 +1,4 @@
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/morse_race.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"

@@ -1,5 +1,7 @@
-#include "library/pileup_store.h"
+#include "app/ui/styles.h"
+#include "store/pileup_store.h"
 #include "review/ui/morse_race_window.h"
+#include "support/colour_contrast.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -197,6 +199,27 @@ TEST_F(MorseRaceWindowTest, EachTickShowsTheRacesFrame)
     });
     // The audio was stopped by Reset: closing leaves the player alone.
     EXPECT_TRUE(audio.calls.isEmpty());
+}
+
+// While racing the box is locked, but the selected player's name reads as
+// plainly as the other lanes' names, on a dark style and after a change of
+// style alike.
+TEST_F(MorseRaceWindowTest, TheSelectedNameStaysReadableWhileRacing)
+{
+    for (const char *style : {"Sapphire Kamri", "Slate Classico", "Smokey Quartz Kamri"}) {
+        ASSERT_TRUE(ApplyStyle(QString::fromUtf8(style)));
+        whileShown([style](TfmMorseRace &w) {
+            QTest::mouseClick(w.bnStart, Qt::LeftButton);
+            ASSERT_FALSE(w.cbSelected->isEnabled());
+            const QPalette shown = w.cbSelected->palette();
+            EXPECT_GE(contrast(shown.color(QPalette::Disabled, QPalette::ButtonText),
+                               shown.color(QPalette::Disabled, QPalette::Button)),
+                      4.5)
+                << style;
+            QTest::mouseClick(w.bnReset, Qt::LeftButton);
+        });
+    }
+    ApplyStyle(QStringLiteral("Windows"));
 }
 
 TEST_F(MorseRaceWindowTest, ThePopupItemsAreCheckedOnlyByTheirHandlersAndTheSettingsAreWrittenAtClose)

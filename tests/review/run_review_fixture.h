@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 #include "support/pileup_tree.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/segment_review.h"
 #include "support/fake_audio_player.h"
 #include "support/temp_tree.h"

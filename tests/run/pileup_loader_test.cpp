@@ -8,12 +8,12 @@ using PileupLoaderTest = RunFixture;
 TEST_F(PileupLoaderTest, LoadingFromTheMenuMakesThePileupActiveAndWaitsForAPlayer)
 {
     loadAlpha();
-    EXPECT_EQ(state().activePileup, "Alpha");
-    EXPECT_EQ(fileNameOf(state().audioFile), "alpha.wav");
-    EXPECT_EQ(fileNameOf(state().validCallsFile), "calls.txt");
+    EXPECT_EQ(pileup().name, "Alpha");
+    EXPECT_EQ(fileNameOf(pileup().audioFile), "alpha.wav");
+    EXPECT_EQ(fileNameOf(pileup().validCallsFile), "calls.txt");
     for (const char *sub : {"Logs", "PaperLogs", "TimedScores", "Reports"})
         EXPECT_TRUE(tree.exists(QString("data/Alpha/") + sub)) << sub;
-    EXPECT_EQ(state().logsFolder, tree.path("data/Alpha/Logs"));
+    EXPECT_EQ(pileup().logsFolder, tree.path("data/Alpha/Logs"));
     EXPECT_TRUE(view.playerCallEnabled);
     EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
     EXPECT_TRUE(view.playerCallText().isEmpty());
@@ -30,17 +30,17 @@ TEST_F(PileupLoaderTest, LoadingFromTheMenuMakesThePileupActiveAndWaitsForAPlaye
 TEST_F(PileupLoaderTest, RandomPileupHidesItsName)
 {
     startUp();
-    ASSERT_TRUE(controller.loader().StartRandomPileup());
-    EXPECT_TRUE(state().isRandomPileup);
+    ASSERT_TRUE(controller.StartRandomPileup());
+    EXPECT_TRUE(pileup().isRandomPileup);
     EXPECT_EQ(view.status[0], "Pileup: Random");
-    EXPECT_TRUE(state().availablePileups.contains(state().activePileup));
+    EXPECT_TRUE(controller.availablePileups().contains(pileup().name));
 }
 
 TEST_F(PileupLoaderTest, RandomPickWithNothingAvailableSaysSo)
 {
     tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,NO,NO,45"});
     startUp();
-    EXPECT_FALSE(controller.loader().StartRandomPileup());
+    EXPECT_FALSE(controller.StartRandomPileup());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({NoPileupsText}));
 }
 
@@ -49,10 +49,10 @@ TEST_F(PileupLoaderTest, RestartOfAPileupNoLongerAvailableLeavesNoPileup)
     tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=Gone"});
     messages.answerNext(TAnswer::Yes);
     startUp();
-    EXPECT_TRUE(state().restartPending);
+    EXPECT_TRUE(controller.restartPending());
     controller.Activate();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({"The requested pileup is not available"}));
-    EXPECT_TRUE(state().activePileup.isEmpty());
+    EXPECT_TRUE(pileup().name.isEmpty());
     EXPECT_FALSE(view.playerCallEnabled);
     controller.Activate();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
@@ -63,11 +63,11 @@ TEST_F(PileupLoaderTest, RestartLoadsTheRememberedPileupOnFirstActivationWithout
     tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=alpha"});
     messages.answerNext(TAnswer::Yes);
     startUp();
-    EXPECT_TRUE(state().activePileup == "alpha");
+    EXPECT_TRUE(pileup().name == "alpha");
     EXPECT_FALSE(view.playerCallEnabled);
     view.menus.remove(TPileupMenu::MorseRace);
     controller.Activate();
-    EXPECT_EQ(state().activePileup, "Alpha");
+    EXPECT_EQ(pileup().name, "Alpha");
     EXPECT_TRUE(view.playerCallEnabled);
     EXPECT_FALSE(view.menus.contains(TPileupMenu::MorseRace));
 }
@@ -75,10 +75,10 @@ TEST_F(PileupLoaderTest, RestartLoadsTheRememberedPileupOnFirstActivationWithout
 TEST_F(PileupLoaderTest, CheckedStartNeedsTheAudioAndCheckFolder)
 {
     startUp();
-    EXPECT_FALSE(controller.loader().StartPileupChecked("Bravo"));
+    EXPECT_FALSE(controller.StartPileupChecked("Bravo"));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"Critical audio and check files not found for Bravo"}));
-    EXPECT_TRUE(controller.loader().StartPileupChecked("Alpha"));
+    EXPECT_TRUE(controller.StartPileupChecked("Alpha"));
 }
 
 // Names from a history window's row or a menu that cannot be folders are never
@@ -88,10 +88,10 @@ TEST_F(PileupLoaderTest, NamesThatCannotBeFoldersAreNeverLoaded)
     tree.writeLines("program/x,y/WavesAndChecks/calls.txt", {"K1ABC"});
     tree.writeLines("program/Long" + QString(80, u'g') + "/WavesAndChecks/calls.txt", {"K1ABC"});
     startUp();
-    EXPECT_FALSE(controller.loader().StartPileupChecked("x,y"));
-    EXPECT_FALSE(controller.loader().StartPileupChecked("Long" + QString(80, u'g')));
-    EXPECT_FALSE(controller.loader().StartNamedPileup("x,y"));
-    EXPECT_TRUE(state().activePileup.isEmpty());
+    EXPECT_FALSE(controller.StartPileupChecked("x,y"));
+    EXPECT_FALSE(controller.StartPileupChecked("Long" + QString(80, u'g')));
+    EXPECT_FALSE(controller.StartPileup(TPileupPick::LeastPractised, "x,y"));
+    EXPECT_TRUE(pileup().name.isEmpty());
     EXPECT_FALSE(tree.exists("data/x,y"));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 3);
 }
@@ -101,15 +101,15 @@ TEST_F(PileupLoaderTest, MissingValidCallsFileIsReportedButThePileupLoadsWithout
     tree.writeLines("program/Bravo/WavesAndChecks/readme.md", {});
     tree.writeBytes("program/Bravo/WavesAndChecks/bravo.mp3", "ID3");
     loadAlpha();
-    ASSERT_FALSE(state().validCallsFile.isEmpty());
-    ASSERT_TRUE(controller.loader().StartPileupFromMenu(state().availablePileups.indexOf("Bravo")));
+    ASSERT_FALSE(pileup().validCallsFile.isEmpty());
+    ASSERT_TRUE(controller.StartPileupFromMenu(controller.availablePileups().indexOf("Bravo")));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"Valid calls file is missing -- cannot run this pileup"}));
-    EXPECT_EQ(state().activePileup, "Bravo");
-    EXPECT_TRUE(state().validCallsFile.isEmpty());
+    EXPECT_EQ(pileup().name, "Bravo");
+    EXPECT_TRUE(pileup().validCallsFile.isEmpty());
     // Its run is refused before anything is reserved.
     signIn("K1ABC");
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_TRUE(listFiles(tree.path("data/Bravo/Logs")).isEmpty());
 }
 
@@ -124,10 +124,10 @@ TEST_F(PileupLoaderTest, AnotherPileupCannotBeLoadedDuringARun)
 {
     loadAlpha();
     signIn("K1ABC");
-    ASSERT_TRUE(state().runInProgress);
-    EXPECT_FALSE(controller.loader().StartNamedPileup("Bravo"));
+    ASSERT_TRUE(run().runInProgress);
+    EXPECT_FALSE(controller.StartPileup(TPileupPick::LeastPractised, "Bravo"));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Information), QStringList({WaitForRunText}));
-    EXPECT_EQ(state().activePileup, "Alpha");
+    EXPECT_EQ(pileup().name, "Alpha");
 }
 
 } // namespace

@@ -10,21 +10,21 @@ TEST_F(RunControllerTest, SignInFormsTheRunNameAndReservesAnEmptyLog)
 {
     loadAlpha();
     signIn("q1abc");
-    EXPECT_EQ(state().runName, "Q1ABC_2019-03-05-1407");
+    EXPECT_EQ(run().runName, "Q1ABC_2019-03-05-1407");
     EXPECT_EQ(tree.readBytes("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log"), QByteArray());
     EXPECT_EQ(view.optionsCaptions, QStringList({"User Options for q1abc"}));
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
     EXPECT_TRUE(view.timerActive);
     EXPECT_FALSE(view.playerCallEnabled);
     EXPECT_TRUE(view.loggedCallEnabled);
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
-    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.loggedCallShown(), "Enter copied calls here");
     EXPECT_EQ(view.status[1], "Logging to " + tree.path("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log"));
     for (TMainMenuItem item :
          {TMainMenuItem::StartExistingPileup, TMainMenuItem::StartRandomPileup, TMainMenuItem::DefineNewPileup})
         EXPECT_FALSE(view.menuEnabled[item]);
     // Only lines of three characters or more, untrimmed.
-    EXPECT_EQ(state().validCalls.lines(), QStringList({"JA1QRP", "K5Z ", "Q1ABC", "W9XYZ"}));
+    EXPECT_EQ(run().validCalls.lines(), QStringList({"JA1QRP", "K5Z ", "Q1ABC", "W9XYZ"}));
 }
 
 TEST_F(RunControllerTest, TheSameCallSignInTheSameMinuteIsRefused)
@@ -33,52 +33,69 @@ TEST_F(RunControllerTest, TheSameCallSignInTheSameMinuteIsRefused)
     tree.writeLines("data/Alpha/Logs/Q1ABC_2019-03-05-1407.log", {});
     signIn("Q1abc");
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({CallSignInUseText}));
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_TRUE(view.playerCallText().isEmpty());
     EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
     clock.set(clock.now().addSecs(60));
     signIn("Q1ABC");
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
 }
 
 TEST_F(RunControllerTest, CallSignsThatCannotNameAFileEverywhereAreRefused)
 {
     loadAlpha();
     for (const char *bad : {"K1/ABC", "K1?", "A:B", "K1*", "K1\"", "K<1", "K>1", "K|1", "", "   ", "K1_ABC", "CON",
-                            "nul", "K1ABC.", "K1ABC ", "K1\tA"}) {
+                            "nul", "K1ABC.", "K1ABC ", "K1\tA", "A,B", "K1ABC,"}) {
         messages.clear();
         signIn(bad);
         EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({InvalidPlayerNameText})) << bad;
-        EXPECT_FALSE(state().runInProgress) << bad;
+        EXPECT_FALSE(run().runInProgress) << bad;
     }
     EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
     signIn("W1 AW-2");
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
+}
+
+// A score keeps 22 characters of the player: a longer call sign would name
+// its runs one way in its files and another on every board.
+TEST_F(RunControllerTest, CallSignsLongerThanAScoreKeepsAreRefused)
+{
+    loadAlpha();
+    signIn("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({CallSignTooLongText}));
+    EXPECT_EQ(CallSignTooLongText, "Call sign is too long -- use at most 22 characters");
+    EXPECT_FALSE(run().runInProgress);
+    EXPECT_TRUE(view.playerCallText().isEmpty());
+    EXPECT_EQ(view.focus, FakeMainView::Focus::PlayerCall);
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    signIn("ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_TRUE(run().runInProgress);
+    EXPECT_EQ(run().runName, "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1407");
 }
 
 TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
 {
     loadAlpha();
     signIn("k1abc", /*skipIntro=*/true);
-    EXPECT_EQ(state().skipSeconds, 45);
-    EXPECT_EQ(state().runSeconds, 120 - 45);
-    EXPECT_EQ(audio.calls, QStringList({"open " + state().audioFile, "setStartMs 45000", "setEndMs 0", "play"}));
+    EXPECT_EQ(run().skipSeconds, 45);
+    EXPECT_EQ(run().runSeconds, 120 - 45);
+    EXPECT_EQ(audio.calls, QStringList({"open " + pileup().audioFile, "setStartMs 45000", "setEndMs 0", "play"}));
 
     tickAt(1000);
     EXPECT_EQ(view.prompt, Prompts::TypeCalls);
-    clock.set(state().runStart.addSecs(10));
+    clock.set(run().runStart.addSecs(10));
     controller.run().LogTypedLine("Q1ABC  W9XYZ N0PE");
-    clock.set(state().runStart.addMSecs(20600));
+    clock.set(run().runStart.addMSecs(20600));
     controller.run().LogTypedLine(" q1abc JA1QRP JA1QRP ");
     EXPECT_TRUE(view.loggedCallText.isEmpty());
-    EXPECT_EQ(state().timedScoreLines.lines(), QStringList({"55,1,5", "55,2,10", "66,3,16"}));
+    EXPECT_EQ(run().timedScoreLines.lines(), QStringList({"55,1,5", "55,2,10", "66,3,16"}));
 
     tickAt(75000);
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
     tickAt(75499);
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
     tickAt(75501);
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_FALSE(view.timerActive);
 
     EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"),
@@ -88,12 +105,12 @@ TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
     EXPECT_EQ(view.scoreboards, QStringList({"K1ABC_2019-03-05-1407"}));
     EXPECT_TRUE(view.playerCallEnabled);
     EXPECT_FALSE(view.loggedCallEnabled);
-    EXPECT_EQ(view.loggedCallText, "Enter copied calls here");
+    EXPECT_EQ(view.loggedCallShown(), "Enter copied calls here");
     EXPECT_EQ(view.prompt, Prompts::RunOver);
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::StartExistingPileup]);
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::ShowScoresTable]);
     EXPECT_EQ(view.captions(TPileupMenu::ScoresTable), QStringList({"Alpha", "-"}));
-    EXPECT_TRUE(state().computerLogNames.contains("K1ABC_2019-03-05-1407"));
+    EXPECT_TRUE(pileup().computerLogNames.contains("K1ABC_2019-03-05-1407"));
     EXPECT_EQ(audio.calls.mid(audio.calls.size() - 2), QStringList({"stop", "rewind"}));
 }
 
@@ -102,35 +119,40 @@ TEST_F(RunControllerTest, WithoutSkippingTheRunLastsTheWholeAudioRoundedUp)
     audio.length = 119001;
     loadAlpha();
     signIn("K1ABC", /*skipIntro=*/false);
-    EXPECT_EQ(state().skipSeconds, 0);
-    EXPECT_EQ(state().runSeconds, 120);
+    EXPECT_EQ(run().skipSeconds, 0);
+    EXPECT_EQ(run().runSeconds, 120);
     EXPECT_EQ(audio.start, 0);
     tickAt(120499);
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
     // 120.5 rounds to the even 120: still running.
     tickAt(120500);
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
     tickAt(120501);
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
 }
 
-TEST_F(RunControllerTest, DuringTheSeconds21To29TheEntryFieldIsEmptiedAndFocused)
+TEST_F(RunControllerTest, DuringTheSeconds21To29ThePromptIsTakenAwayAndTheFieldFocused)
 {
     loadAlpha();
     signIn("K1ABC", /*skipIntro=*/false);
     tickAt(5000);
     EXPECT_EQ(view.prompt, Prompts::AudioSoon);
-    view.loggedCallText = "Q1A";
+    EXPECT_TRUE(view.loggedCallShowsPrompt());
     tickAt(20000);
-    EXPECT_EQ(view.loggedCallText, "Q1A");
+    EXPECT_TRUE(view.loggedCallShowsPrompt());
     view.focus = FakeMainView::Focus::None;
     tickAt(21000);
-    EXPECT_TRUE(view.loggedCallText.isEmpty());
+    EXPECT_EQ(view.loggedCallShown(), "");
     EXPECT_EQ(view.focus, FakeMainView::Focus::LoggedCall);
     EXPECT_EQ(view.prompt, Prompts::TypeCalls);
+    // Another window took the focus. The desktop hands it back a moment after
+    // it is asked, so the player is asked only when a tick later the field
+    // still does not have it.
     view.focusFails = true;
     view.focus = FakeMainView::Focus::None;
     tickAt(22000);
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
+    tickAt(23000);
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message), QStringList({FocusLoggedCallText}));
     view.loggedCallText = "W9";
     tickAt(30000);
@@ -138,12 +160,50 @@ TEST_F(RunControllerTest, DuringTheSeconds21To29TheEntryFieldIsEmptiedAndFocused
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Message).size(), 1);
 }
 
+// A desktop that gives the focus back only a moment after it is asked: the
+// field has it at the next tick, and the player is never asked.
+TEST_F(RunControllerTest, AFocusHandedBackByTheNextTickAsksNothing)
+{
+    loadAlpha();
+    signIn("K1ABC", /*skipIntro=*/false);
+    for (int second = 21; second <= 29; ++second) {
+        // At 21 and 25 the field has lost the focus and asking for it does
+        // not give it at once; by the next tick the desktop has given it.
+        const bool lost = second == 21 || second == 25;
+        view.focusFails = lost;
+        view.focus = lost ? FakeMainView::Focus::None : FakeMainView::Focus::LoggedCall;
+        tickAt(second * 1000);
+    }
+    EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Message).isEmpty());
+}
+
+// Calls may start before second 21 (a short introduction): the ticks that
+// take the prompt away never wipe what the player is typing.
+TEST_F(RunControllerTest, TheStartOfTheCallsKeepsACallBeingTyped)
+{
+    for (const bool skipIntro : {false, true}) {
+        loadAlpha();
+        clock.set(clock.now().addSecs(60));
+        signIn("K1ABC", skipIntro);
+        const qint64 clearing = skipIntro ? 1000 : 21000;
+        view.typeLoggedCall("Q1A");
+        tickAt(clearing);
+        EXPECT_EQ(view.loggedCallText, "Q1A") << skipIntro;
+        view.typeLoggedCall("BC");
+        controller.run().LogTypedLine(view.loggedCallText);
+        tickAt(clearing + 1000);
+        EXPECT_EQ(view.loggedCallShown(), "") << skipIntro;
+        tickAt(200000);
+        EXPECT_EQ(tree.readLines("data/Alpha/Logs/" + run().runName + ".log"), QStringList({"Q1ABC"})) << skipIntro;
+    }
+}
+
 TEST_F(RunControllerTest, CancellingTheOptionsGivesTheNameBack)
 {
     loadAlpha();
     view.acceptOptions = false;
     signIn("K1ABC");
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_FALSE(view.timerActive);
     EXPECT_TRUE(audio.calls.isEmpty());
     EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
@@ -153,28 +213,30 @@ TEST_F(RunControllerTest, CancellingTheOptionsGivesTheNameBack)
     EXPECT_TRUE(view.menuEnabled[TMainMenuItem::StartExistingPileup]);
     view.acceptOptions = true;
     signIn("K1ABC");
-    EXPECT_TRUE(state().runInProgress);
+    EXPECT_TRUE(run().runInProgress);
 }
 
 TEST_F(RunControllerTest, OptionsArePresetAndKeptAndSkippingThemSkipsTheDialog)
 {
+    // The user skipped the introduction last time.
+    tree.writeLines("data/PracticeRestart.rst", {"WANTS_SKIP_INTRO=YES"});
     loadAlpha();
-    state().settings.wantsSkipIntro = true;
+    ASSERT_TRUE(settings().wantsSkipIntro);
     view.optionsAnswer = {false, false, true};
     view.setPlayerCallText("K1ABC");
-    controller.run().SignIn();
+    controller.SignIn();
     EXPECT_TRUE(view.lastPreset.skipIntro);
     EXPECT_FALSE(view.lastPreset.logOnPaper);
     EXPECT_FALSE(view.lastPreset.skipOptions);
-    EXPECT_FALSE(state().settings.wantsSkipIntro);
-    EXPECT_TRUE(state().settings.wantsSkipOptions);
+    EXPECT_FALSE(settings().wantsSkipIntro);
+    EXPECT_TRUE(settings().wantsSkipOptions);
     tickAt(200000);
     clock.set(clock.now().addSecs(60));
     view.setPlayerCallText("W9XYZ");
-    controller.run().SignIn();
+    controller.SignIn();
     EXPECT_EQ(view.optionsCaptions.size(), 1);
-    EXPECT_TRUE(state().runInProgress);
-    EXPECT_TRUE(state().settings.isComputerLogging);
+    EXPECT_TRUE(run().runInProgress);
+    EXPECT_TRUE(settings().isComputerLogging);
 }
 
 TEST_F(RunControllerTest, APaperRunReservesThePaperLogAndWritesNoTimedScores)
@@ -192,12 +254,12 @@ TEST_F(RunControllerTest, APaperRunReservesThePaperLogAndWritesNoTimedScores)
     tickAt(1000);
     EXPECT_EQ(view.prompt, Prompts::WriteCalls);
     tickAt(76000);
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_TRUE(tree.exists("data/Alpha/PaperLogs/K1ABC_2019-03-05-1407.log"));
     EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QByteArray());
     EXPECT_FALSE(tree.exists("data/Alpha/TimedScores/TS_K1ABC_2019-03-05-1407.txt"));
     // The next run is logged on the computer again.
-    EXPECT_TRUE(state().settings.isComputerLogging);
+    EXPECT_TRUE(settings().isComputerLogging);
     EXPECT_EQ(view.instructions, QStringList({"computer text"}));
 }
 
@@ -213,7 +275,7 @@ TEST_F(RunControllerTest, ALogThatCannotBeWrittenIsOfferedAgain)
     const QStringList questions = messages.textsOf(FakeMessageBoxes::Kind::OkCancel);
     ASSERT_EQ(questions.size(), 2);
     EXPECT_TRUE(questions.at(0).startsWith("The log of this run could not be saved."));
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_FALSE(view.timerActive);
     EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QByteArray("Q1ABC\r\n"));
 }
@@ -223,7 +285,7 @@ TEST_F(RunControllerTest, AnAudioFileThatCannotBeOpenedAbandonsTheStart)
     loadAlpha();
     audio.failOpen = true;
     signIn("K1ABC");
-    EXPECT_FALSE(state().runInProgress);
+    EXPECT_FALSE(run().runInProgress);
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
     EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
     EXPECT_TRUE(view.playerCallEnabled);
@@ -233,7 +295,7 @@ TEST_F(RunControllerTest, ClosingDuringARunKeepsWhatWasLogged)
 {
     loadAlpha();
     signIn("K1ABC");
-    clock.set(state().runStart.addSecs(12));
+    clock.set(run().runStart.addSecs(12));
     controller.run().LogTypedLine("W9XYZ");
     EXPECT_TRUE(controller.Close());
     EXPECT_EQ(tree.readLines("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"W9XYZ"}));
@@ -249,8 +311,8 @@ TEST_F(RunControllerTest, EmptyLinesLogNothing)
     signIn("K1ABC");
     controller.run().LogTypedLine("   ");
     controller.run().LogTypedLine("");
-    EXPECT_TRUE(state().loggedCalls.isEmpty());
-    EXPECT_TRUE(state().timedScoreLines.isEmpty());
+    EXPECT_TRUE(run().loggedCalls.isEmpty());
+    EXPECT_TRUE(run().timedScoreLines.isEmpty());
 }
 
 } // namespace

@@ -30,22 +30,33 @@ protected:
     void loadAlpha()
     {
         startUp();
-        ASSERT_TRUE(controller.loader().StartPileupFromMenu(state().availablePileups.indexOf("Alpha")));
+        ASSERT_TRUE(controller.StartPileupFromMenu(controller.availablePileups().indexOf("Alpha")));
     }
     // Signs in with the options dialog answered as given.
     void signIn(const QString &call, bool skipIntro = true, bool paper = false)
     {
         view.optionsAnswer = {skipIntro, paper, false};
         view.setPlayerCallText(call);
-        controller.run().SignIn();
+        controller.SignIn();
+    }
+    // Lets the run timer tick once, as the main window does: the end of the
+    // run is shown once the tick has returned.
+    void tick()
+    {
+        if (const std::optional<TRunEnd> ended = controller.Tick())
+            controller.FinishRun(*ended);
     }
     // Moves the clock and lets the run timer tick once.
     void tickAt(qint64 msSinceStart)
     {
-        clock.set(state().runStart.addMSecs(msSinceStart));
-        controller.run().Tick();
+        clock.set(run().runStart.addMSecs(msSinceStart));
+        tick();
     }
-    TMainState &state() { return controller.state(); }
+    // The run as the run controller keeps it, the pileup it runs on, and the
+    // user's settings.
+    const TRun &run() const { return controller.run().current(); }
+    const TActivePileup &pileup() const { return controller.activePileup(); }
+    const TUserSettings &settings() const { return controller.settings(); }
 
     TempTree tree;
     FakeMainView view;

@@ -1,4 +1,4 @@
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/log_scoring.h"
 #include "support/fake_message_boxes.h"
 #include "support/case_name.h"

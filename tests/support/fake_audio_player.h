@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/audio_player.h"
+#include "audio/audio_player.h"
 
 #include <QStringList>
 

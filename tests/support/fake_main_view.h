@@ -17,7 +17,25 @@ public:
     QString playerCallText() const override { return playerCallText_; }
     void focusPlayerCall() override { focus = Focus::PlayerCall; }
     void setLoggedCallEnabled(bool enabled) override { loggedCallEnabled = enabled; }
-    void setLoggedCallText(const QString &text) override { loggedCallText = text; }
+    void setLoggedCallText(const QString &text) override
+    {
+        loggedCallText = text;
+        loggedCallPrompt.clear();
+    }
+    void showLoggedCallPrompt(const QString &prompt) override
+    {
+        loggedCallText.clear();
+        loggedCallPrompt = prompt;
+    }
+    bool loggedCallShowsPrompt() const override { return !loggedCallPrompt.isEmpty() && loggedCallText.isEmpty(); }
+    // What the player sees in the logged-call field: the text, or the prompt while there is none.
+    QString loggedCallShown() const { return loggedCallText.isEmpty() ? loggedCallPrompt : loggedCallText; }
+    // The player types into the logged-call field: the prompt goes.
+    void typeLoggedCall(const QString &text)
+    {
+        loggedCallText += text;
+        loggedCallPrompt.clear();
+    }
     void focusLoggedCall() override { focus = focusFails ? focus : Focus::LoggedCall; }
     bool loggedCallHasFocus() const override { return focus == Focus::LoggedCall; }
     void showPrompt(const QString &text) override { prompt = text; }
@@ -42,7 +60,11 @@ public:
         lastPaperLogPath = paperLogPath;
         return paperLogSavedForScoring;
     }
-    void applyStyle(const QString &style) override { styles.append(style); }
+    bool applyStyle(const QString &style) override
+    {
+        styles.append(style);
+        return !unknownStyles.contains(style);
+    }
     void showActiveScoreboard(const QString &highlightName) override { scoreboards.append(highlightName); }
 
     QStringList captions(TPileupMenu menu) const
@@ -57,6 +79,7 @@ public:
     QString playerCallText_;
     bool loggedCallEnabled = false;
     QString loggedCallText;
+    QString loggedCallPrompt;
     Focus focus = Focus::None;
     bool focusFails = false;
     QString prompt;
@@ -75,5 +98,6 @@ public:
     QString lastPaperLogPath;
     bool paperLogSavedForScoring = false;
     QStringList styles;
+    QStringList unknownStyles;
     QStringList scoreboards;
 };

@@ -82,4 +82,20 @@ inline QList<bool> checks(const QTableWidget *view)
     return marks;
 }
 
+// The titles of the columns the list does not show whole at its present
+// size: cut by the list's right edge, or narrower than their title or
+// their widest cell. Empty when every column shows.
+inline QStringList cutColumns(const QTableWidget *view)
+{
+    QStringList cut;
+    const auto *items = static_cast<const QAbstractItemView *>(view);
+    for (int column = 0; column < view->columnCount(); ++column) {
+        const int needed = std::max(view->horizontalHeader()->sectionSizeHint(column), items->sizeHintForColumn(column));
+        const bool inside = view->columnViewportPosition(column) + view->columnWidth(column) <= view->viewport()->width();
+        if (!inside || view->columnWidth(column) < needed)
+            cut.append(view->horizontalHeaderItem(column) ? view->horizontalHeaderItem(column)->text() : QString());
+    }
+    return cut;
+}
+
 } // namespace listview

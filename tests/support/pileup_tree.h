@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "support/temp_tree.h"
 
 #include <QString>

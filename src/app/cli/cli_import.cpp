@@ -3,7 +3,7 @@
 #include "app/app_folders.h"
 #include "app/pileup_scan.h"
 #include "library/pileup_import.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

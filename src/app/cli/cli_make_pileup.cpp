@@ -4,8 +4,8 @@
 #include "common/staged_folder.h"
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
-#include "library/pileup_name_check.h"
-#include "library/pileup_store.h"
+#include "store/pileup_name_check.h"
+#include "store/pileup_store.h"
 
 #include <QDir>
 

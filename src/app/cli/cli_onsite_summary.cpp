@@ -3,7 +3,7 @@
 
 #include "common/file_system.h"
 #include "library/onsite_summary.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 
 namespace {
 

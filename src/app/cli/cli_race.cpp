@@ -2,7 +2,7 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/morse_race.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/run_review.h"
 
 namespace {

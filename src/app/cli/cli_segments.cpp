@@ -1,7 +1,7 @@
 #include "cli_command.h"
 #include "cli_support.h"
 
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/segment_review.h"
 
 namespace {

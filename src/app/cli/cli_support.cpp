@@ -1,7 +1,7 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 
 TPileupStore cliStore(const TCliContext &context)
 {

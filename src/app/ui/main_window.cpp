@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include "app/instructions.h"
-#include "app/main_menus.h"
 #include "app/ui/styles.h"
 #include "common/date_time.h"
 #include "common/ui/elided_label.h"
@@ -31,6 +29,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -51,6 +50,7 @@ const QStringList kGettingStarted = {
 };
 
 const QString kStatusHint = QStringLiteral("Use File->Start an Existing Pileup");
+const QString NoEntriesCaption = QStringLiteral("(none yet)");
 
 // Menu texts are shown exactly as given: an "&" is a character, not a mnemonic.
 QString menuText(const QString &caption)
@@ -125,7 +125,7 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
 
     tmRemainTime = new QTimer(this);
     tmRemainTime->setInterval(1000);
-    connect(tmRemainTime, &QTimer::timeout, this, [this] { m_controller.run().Tick(); });
+    connect(tmRemainTime, &QTimer::timeout, this, &TfmMain::tmRemainTimeTimer);
 
     m_options = new TfmOptions(this);
     m_paperLog = new TfmRevisePaperLog(messages, this);
@@ -211,15 +211,19 @@ QWidget *TfmMain::buildCentralArea()
     grid->setContentsMargins(10, 6, 10, 6);
     grid->setHorizontalSpacing(12);
     ebPlayerCall = entryField(QStringLiteral("ebPlayerCall"), QStringLiteral("Your call sign"), entry);
-    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QStringLiteral("Enter copied calls here"), entry);
+    ebLoggedCall = entryField(QStringLiteral("ebLoggedCall"), QString(), entry);
     ebLoggedCall->installEventFilter(this);
+    showLoggedCallPrompt(EnterCallsText);
+    // The prompt goes with the first key typed, even if the player then
+    // rubs the field out again.
+    connect(ebLoggedCall, &QLineEdit::textEdited, this, [this] { ebLoggedCall->setPlaceholderText(QString()); });
     grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
     grid->addWidget(ebPlayerCall, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
     grid->addWidget(ebLoggedCall, 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(entry);
-    connect(ebPlayerCall, &QLineEdit::returnPressed, this, [this] { m_controller.run().SignIn(); });
+    connect(ebPlayerCall, &QLineEdit::returnPressed, this, [this] { m_controller.SignIn(); });
     connect(ebLoggedCall, &QLineEdit::returnPressed, this,
             [this] { m_controller.run().LogTypedLine(ebLoggedCall->text().toUpper()); });
 
@@ -244,15 +248,15 @@ void TfmMain::buildMenus()
                        addPileupMenu(file, QStringLiteral("Start an Existing Pileup"), TPileupMenu::StartPileup)->menuAction());
     m_menuItems.insert(TMainMenuItem::StartRandomPileup,
                        file->addAction(QStringLiteral("Start a Random Existing Pileup"), this,
-                                       [this] { m_controller.loader().StartRandomPileup(); }));
+                                       [this] { m_controller.StartRandomPileup(); }));
     file->addAction(QStringLiteral("Start an Infrequently Used Pileup"), this,
                     [this] { m_controller.StartInfrequentlyUsedPileup(); });
     file->addSeparator();
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
     file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] {
-        m_export->ExportCurrentPileup(m_controller.store(), m_controller.state().activePileup,
-                                      m_controller.state().pileupNames);
+        m_export->ExportCurrentPileup(m_controller.store(), m_controller.activePileup().name,
+                                      m_controller.pileupNames());
     });
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
     m_menuItems.insert(TMainMenuItem::DefineNewPileup,
@@ -283,7 +287,7 @@ void TfmMain::buildMenus()
     QMenu *review = menuBar()->addMenu(QStringLiteral("Review"));
     addPileupMenu(review, QStringLiteral("Morse Race"), TPileupMenu::MorseRace);
     addPileupMenu(review, QStringLiteral("Review Segments"), TPileupMenu::ReviewSegments);
-    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.state().highlightName); });
+    review->addAction(QStringLiteral("Review a Run"), this, [this] { ReviewRun(m_controller.highlightName()); });
     review->addSeparator();
     addPileupMenu(review, QStringLiteral("Prepare Reports"), TPileupMenu::PrepareReports);
     addPileupMenu(review, QStringLiteral("View Reports"), TPileupMenu::ViewReports);
@@ -292,15 +296,15 @@ void TfmMain::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("Setup and Use Notes"), this,
-                    [this] { m_opener.open(m_controller.state().folders.setupNotesFile); });
+                    [this] { m_opener.open(m_controller.folders().setupNotesFile); });
     help->addSeparator();
     addPileupMenu(help, QStringLiteral("Enter/Revise Paper Logs"), TPileupMenu::PaperLogs);
     help->addSeparator();
     help->addAction(QStringLiteral("Check for Updates"), this,
-                    [this] { m_opener.open(m_controller.state().folders.updatePageAddress); });
+                    [this] { m_opener.open(m_controller.folders().updatePageAddress); });
     help->addSeparator();
     help->addAction(QStringLiteral("About Larkmoor Dranvel Pileup"), this,
-                    [this] { m_opener.open(m_controller.state().folders.clubPageAddress); });
+                    [this] { m_opener.open(m_controller.folders().clubPageAddress); });
     help->addSeparator();
     help->addAction(QStringLiteral("About Quorvex"), this, [this] { m_about->run(); });
 }
@@ -311,8 +315,13 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     // The window's own size: the client area is 734 by 461 below the menu.
     m_fullHeight = 461 + menuBar()->sizeHint().height();
     setFixedSize(734, m_fullHeight);
+    // The panels get their sizes before the window is first shown, so the
+    // box's height is its real one. Hiding the box frees its height and the
+    // spacing above it: the window shrinks by that, and every other panel
+    // keeps its size.
     layout()->activate();
-    m_instructHeight = moInstruct->height();
+    centralWidget()->layout()->activate();
+    m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
 }
 
@@ -326,7 +335,7 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         return;
     switch (menu) {
     case TPileupMenu::StartPileup:
-        m_controller.loader().StartPileupFromMenu(item.tag);
+        m_controller.StartPileupFromMenu(item.tag);
         break;
     case TPileupMenu::PaperLogs:
         m_controller.OpenPaperLog(item.tag);
@@ -335,7 +344,7 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.state().folders.morseRaceRestartFile, *pileup);
+        m_morseRace->run(m_controller.store(), m_controller.folders().morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
         m_reviewSegments->run(m_controller.store(), *pileup);
@@ -384,6 +393,15 @@ void TfmMain::ShowInstructions()
     setWindowHeight(m_fullHeight);
 }
 
+// The tick returns before the end of a run shows anything: the questions about
+// its files and the board open only once the run has been wound up, so the
+// one window that opens from inside the tick is the focus message.
+void TfmMain::tmRemainTimeTimer()
+{
+    if (const std::optional<TRunEnd> ended = m_controller.Tick())
+        m_controller.FinishRun(*ended);
+}
+
 void TfmMain::closeEvent(QCloseEvent *event)
 {
     m_controller.Close();
@@ -412,7 +430,7 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == lblSwitch) {
-            lblSwitch->setText(SwitchInstructions(m_controller.state(), *this));
+            lblSwitch->setText(m_controller.SwitchInstructions());
             return true;
         }
     }
@@ -434,8 +452,8 @@ QString TfmMain::playerCallText() const
     return ebPlayerCall->text();
 }
 
-// A field given the focus has its text selected, so typing replaces a
-// prompt such as "Enter copied calls here".
+// A field given the focus has its text selected, so typing replaces what
+// it showed.
 void TfmMain::focusPlayerCall()
 {
     ebPlayerCall->setFocus(Qt::OtherFocusReason);
@@ -449,14 +467,35 @@ void TfmMain::setLoggedCallEnabled(bool enabled)
 
 void TfmMain::setLoggedCallText(const QString &text)
 {
+    ebLoggedCall->setPlaceholderText(QString());
     ebLoggedCall->setText(text);
 }
 
+// The prompt is the field's placeholder, not its text: however the player
+// reaches the field (the focus coming back from a dialog, a click, a key)
+// the first key typed starts the call, and the prompt can never be logged.
+void TfmMain::showLoggedCallPrompt(const QString &prompt)
+{
+    ebLoggedCall->clear();
+    ebLoggedCall->setPlaceholderText(prompt);
+}
+
+bool TfmMain::loggedCallShowsPrompt() const
+{
+    return ebLoggedCall->text().isEmpty() && !ebLoggedCall->placeholderText().isEmpty();
+}
+
+// The run gives the field the focus every second at the start of the calls,
+// while the player may be typing a call: the text is left as it is (the
+// prompt is no text), and a window that is already active is not activated
+// again, since on X11 that takes the focus away until the window manager
+// answers, and the run would then ask the player to focus the field.
 void TfmMain::focusLoggedCall()
 {
-    activateWindow();
-    ebLoggedCall->setFocus(Qt::OtherFocusReason);
-    ebLoggedCall->selectAll();
+    if (!isActiveWindow())
+        activateWindow();
+    if (!ebLoggedCall->hasFocus())
+        ebLoggedCall->setFocus(Qt::OtherFocusReason);
 }
 
 bool TfmMain::loggedCallHasFocus() const
@@ -514,6 +553,11 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
         action->setEnabled(item.enabled);
         connect(action, &QAction::triggered, this, [this, menu, item] { onPileupItem(menu, item); });
     }
+    // A menu that pops up with no entries gets a window of no size, which
+    // X11 refuses; that submenu would then never open again. An empty
+    // submenu says so instead.
+    if (submenu->actions().isEmpty())
+        submenu->addAction(NoEntriesCaption)->setEnabled(false);
 }
 
 void TfmMain::setRunTimerActive(bool active)
@@ -538,10 +582,9 @@ bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, 
     return m_paperLog->run(logName, paperLogPath, computerLogPath);
 }
 
-void TfmMain::applyStyle(const QString &style)
+bool TfmMain::applyStyle(const QString &style)
 {
-    if (!ApplyStyle(style))
-        ApplyStyle(DefaultStyleName);
+    return ApplyStyle(style);
 }
 
 void TfmMain::showActiveScoreboard(const QString &)
@@ -560,8 +603,8 @@ void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 
 void TfmMain::ShowScoreHistory()
 {
-    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.state().folders.scoreHistoryFile))
-        m_controller.loader().StartPileupChecked(*pileup);
+    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.folders().scoreHistoryFile))
+        m_controller.StartPileupChecked(*pileup);
 }
 
 void TfmMain::ReviewRun(const QString &runName)
@@ -572,33 +615,33 @@ void TfmMain::ReviewRun(const QString &runName)
 
 void TfmMain::ShowPracticeHistory()
 {
-    TMainState &state = m_controller.state();
     m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
+    TNameList availablePileups = m_controller.availablePileups();
     const std::optional<QString> pileup =
-        m_practiceHistory->run(m_controller.store(), state.folders.scoreHistoryFile, state.availablePileups);
+        m_practiceHistory->run(m_controller.store(), m_controller.folders().scoreHistoryFile, availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
-    RefreshPileupMenu(state, *this, TPileupMenu::StartPileup);
+    m_controller.RereadAvailablePileups();
     if (pileup)
-        m_controller.loader().StartPileupChecked(*pileup);
+        m_controller.StartPileupChecked(*pileup);
 }
 
 void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
-    if (m_prepareReport->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup))
+    if (m_prepareReport->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
 void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
-    const TMainState &state = m_controller.state();
-    m_viewReports->run(m_controller.store(), state.folders.scoreHistoryFile, pileup, state.settings.savedReportsFolder,
-                       state.folders.defaultReportsFolder);
+    const TAppFolders &folders = m_controller.folders();
+    m_viewReports->run(m_controller.store(), folders.scoreHistoryFile, pileup, m_controller.settings().savedReportsFolder,
+                       folders.defaultReportsFolder);
     m_controller.RememberReportsFolder(m_viewReports->saveFolder());
 }
 
 void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
-    m_clearLogs->run(m_controller.store(), m_controller.state().folders.scoreHistoryFile, pileup);
+    m_clearLogs->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup);
     m_controller.LogsCleared();
 }
 
@@ -606,7 +649,7 @@ void TfmMain::DefineNewPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.state().folders.dataFolder);
+    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
     if (definition)
         m_controller.DefineNewPileup(*definition);
 }
@@ -615,10 +658,10 @@ void TfmMain::GeneratePracticePileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const TMainState &state = m_controller.state();
+    const TAppFolders &folders = m_controller.folders();
     const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
-                                               state.folders.scoreHistoryFile, state.folders.scoreHistoryBackupFile,
-                                               state.folders.dataFolder);
+                                               folders.scoreHistoryFile, folders.scoreHistoryBackupFile,
+                                               folders.dataFolder);
     if (outcome)
         m_controller.PileupGenerated(*outcome);
 }
@@ -633,7 +676,7 @@ void TfmMain::ImportPileup()
 
 void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.state().highlightName, afterRun))
+    if (!m_scoresTable->run(board, m_controller.highlightName(), afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())

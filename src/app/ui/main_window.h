@@ -73,6 +73,8 @@ public:
     void focusPlayerCall() override;
     void setLoggedCallEnabled(bool enabled) override;
     void setLoggedCallText(const QString &text) override;
+    void showLoggedCallPrompt(const QString &prompt) override;
+    bool loggedCallShowsPrompt() const override;
     void focusLoggedCall() override;
     bool loggedCallHasFocus() const override;
     void showPrompt(const QString &prompt) override;
@@ -85,7 +87,7 @@ public:
     void setRunTimerActive(bool active) override;
     bool askRunOptions(const QString &caption, TRunOptions &options, bool preset) override;
     bool editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath) override;
-    void applyStyle(const QString &style) override;
+    bool applyStyle(const QString &style) override;
     void showActiveScoreboard(const QString &highlightName) override;
 
     // Named as the window's controls, for the window's own wiring and for tests.
@@ -100,6 +102,9 @@ public:
     TElidedLabel *sbarPanel0;
     TElidedLabel *sbarPanel1;
     QTimer *tmRemainTime;
+
+    // The run timer's event, every second while a run is in progress.
+    void tmRemainTimeTimer();
 
     void HideInstructions();
     void ShowInstructions();

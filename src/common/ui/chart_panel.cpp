@@ -23,9 +23,12 @@ namespace {
 
 constexpr qint64 MsecsPerDay = 24 * 3600 * 1000;
 
+// A style is dark when its text is lighter than its window: a mid-grey
+// window with black text (Windows10 SlateGray) is a light style.
 bool isDark(const QWidget *widget)
 {
-    return widget->palette().color(QPalette::Window).lightness() < 128;
+    const QPalette &palette = widget->palette();
+    return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
 }
 
 struct TRange

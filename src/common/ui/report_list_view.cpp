@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -107,10 +109,7 @@ void TReportListView::setChecks(const QList<bool> &checks)
 
 int TReportListView::contentWidth() const
 {
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < columnCount(); ++column)
-        width += columnWidth(column);
-    return width;
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + m_fittedWidth;
 }
 
 int TReportListView::heightForRows(int rows) const
@@ -127,11 +126,26 @@ void TReportListView::keyReleaseEvent(QKeyEvent *event)
 
 void TReportListView::fitColumns()
 {
+    m_fittedWidth = 0;
     for (int column = 0; column < columnCount(); ++column) {
-        resizeColumnToContents(column);
-        int width = columnWidth(column) + CellPadding;
-        if (m_bounds.contains(column))
-            width = std::clamp(width, m_bounds.value(column).first, m_bounds.value(column).second);
+        // From the contents and the title, never from the present width: the
+        // last column has been stretched to the window's edge.
+        int width = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)) + CellPadding;
+        if (m_bounds.contains(column)) {
+            const int checkRoom = m_checkable && column == 0 ? checkBoxRoom() : 0;
+            width = std::clamp(width, m_bounds.value(column).first, m_bounds.value(column).second + checkRoom);
+        }
         setColumnWidth(column, width);
+        m_fittedWidth += width;
     }
+}
+
+// The room a row's check box takes before the text of the first column.
+int TReportListView::checkBoxRoom() const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).width()
+        + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }

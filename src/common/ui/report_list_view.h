@@ -21,7 +21,8 @@ public:
     void setHint(const QString &hint);
     // Numbers stand right-aligned, under a right-aligned title.
     void setRightAligned(const QList<int> &columns);
-    // Bounds of a column's width when the columns are sized to their contents.
+    // Bounds of a column's width when the columns are sized to their contents;
+    // the first column of a checkable list gets the check box's room besides.
     void setColumnBounds(int column, int minWidth, int maxWidth);
     // First cell of every row gets a check box (unchecked unless told).
     void setCheckable(bool checkable) { m_checkable = checkable; }
@@ -34,7 +35,8 @@ public:
     QList<bool> checks() const;
     // Sets the check boxes in place; the selection stays.
     void setChecks(const QList<bool> &checks);
-    // The width the list needs to show every column without scrolling sideways.
+    // The width the list needs to show every column, as sized to the rows,
+    // without scrolling sideways.
     int contentWidth() const;
     // The height that shows the titles and `rows` rows.
     int heightForRows(int rows) const;
@@ -48,8 +50,12 @@ protected:
 
 private:
     void fitColumns();
+    int checkBoxRoom() const;
 
     QList<int> m_rightAligned;
     QHash<int, QPair<int, int>> m_bounds;
     bool m_checkable = false;
+    // The columns' widths as sized to the rows, before the last one
+    // stretches to the window's edge.
+    int m_fittedWidth = 0;
 };

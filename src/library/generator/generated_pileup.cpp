@@ -3,7 +3,7 @@
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "on_site_simulator.h"
 #include "on_site_summary_row.h"
 #include "pileup_renderer.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "library/answer_key.h"
+#include "store/answer_key.h"
 #include "on_site_run.h"
 #include "pileup_plan.h"
 #include "pileup_settings.h"
 
-#include "library/pileup_name.h"
+#include "store/pileup_name.h"
 
 #include <QList>
 

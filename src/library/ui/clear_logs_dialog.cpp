@@ -17,6 +17,10 @@ const QString CheckHint = QStringLiteral("Check the logs to be removed");
 
 enum TClearColumn { Player, TimeStamp, LogType, Score, TopOnSite, AverageOnSite };
 
+// The window's size before the list asks for more room.
+constexpr int StartWidth = 594;
+constexpr int StartHeight = 355;
+
 } // namespace
 
 TfmClearLogs::TfmClearLogs(IMessageBoxes &messages, QWidget *parent) : QDialog(parent), m_messages(messages)
@@ -64,7 +68,7 @@ TfmClearLogs::TfmClearLogs(IMessageBoxes &messages, QWidget *parent) : QDialog(p
     layout->addWidget(rgClearControl);
     layout->addWidget(lvClearLogs, 1);
     layout->addLayout(buttons);
-    setFixedSize(594, 355);
+    setFixedSize(StartWidth, StartHeight);
 }
 
 QRadioButton *TfmClearLogs::clearControlItem(int index) const
@@ -96,6 +100,9 @@ void TfmClearLogs::FillList()
     for (const TRankedRun &run : std::as_const(m_clearLogs.runs))
         rows.append(run.cells());
     lvClearLogs->setRows(rows, m_clearLogs.checks);
+    // Every column shows whole: the window is made wide enough for the list.
+    const QMargins margins = layout()->contentsMargins();
+    setFixedSize(std::max(StartWidth, lvClearLogs->contentWidth() + margins.left() + margins.right()), StartHeight);
 }
 
 void TfmClearLogs::rgClearControlClick(int index)

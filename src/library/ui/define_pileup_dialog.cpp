@@ -3,7 +3,7 @@
 #include "common/message_boxes.h"
 #include "common/ui/window_placement.h"
 #include "library/pileup_file_panels.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 #include "library/ui/file_panels_bar.h"
 #include "library/ui/intro_skip_group.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/message_boxes.h"
 #include "common/ui/window_placement.h"
-#include "library/pileup_name_check.h"
+#include "store/pileup_name_check.h"
 
 #include <QComboBox>
 #include <QDir>

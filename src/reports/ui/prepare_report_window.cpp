@@ -1,32 +1,27 @@
 #include "prepare_report_window.h"
 
-#include "library/pileup_store.h"
+#include "common/ui/report_list_view.h"
+#include "store/pileup_store.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 // Columns of lvReportLogs (RankedRunColumnTitles order).
-enum Column { PlayerColumn, TimeStampColumn, LogTypeColumn, ScoreColumn, TopColumn, AverageColumn, ColumnCount };
+enum Column { PlayerColumn, TimeStampColumn, LogTypeColumn, ScoreColumn, TopColumn, AverageColumn };
 
-bool isNumberColumn(int column)
-{
-    return column >= ScoreColumn;
-}
-
-Qt::Alignment columnAlignment(int column)
-{
-    return Qt::AlignVCenter | (isNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft);
-}
+// The window's size before the list asks for more room.
+constexpr int StartWidth = 820;
+constexpr int StartHeight = 420;
 
 } // namespace
 
@@ -63,7 +58,7 @@ TfmPrepareReport::TfmPrepareReport(IMessageBoxes &messages, QWidget *parent) : Q
     layout->addWidget(rgReportControl);
     layout->addWidget(lvReportLogs, 1);
     layout->addLayout(buttons);
-    resize(820, 420);
+    resize(StartWidth, StartHeight);
 }
 
 QGroupBox *TfmPrepareReport::buildCheckItems()
@@ -87,25 +82,17 @@ QGroupBox *TfmPrepareReport::buildCheckItems()
     return group;
 }
 
-QTableWidget *TfmPrepareReport::buildRunList()
+TReportListView *TfmPrepareReport::buildRunList()
 {
-    auto *list = new QTableWidget(0, ColumnCount, this);
-    list->setObjectName(QStringLiteral("lvReportLogs"));
-    const QStringList titles = RankedRunColumnTitles();
-    for (int column = 0; column < ColumnCount; ++column) {
-        auto *header = new QTableWidgetItem(titles.value(column));
-        header->setTextAlignment(columnAlignment(column));
-        list->setHorizontalHeaderItem(column, header);
-    }
-    list->verticalHeader()->hide();
-    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 8);
-    list->horizontalHeader()->setStretchLastSection(true);
+    auto *list = new TReportListView(QStringLiteral("lvReportLogs"), RankedRunColumnTitles(), this);
     list->horizontalHeader()->setSectionsClickable(false);
-    list->setShowGrid(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setWordWrap(false);
+    list->setCheckable(true);
+    // Player and time stamp fit their texts within bounds, so a long name
+    // cannot push the scores out of sight.
+    list->setColumnBounds(PlayerColumn, 150, 200);
+    list->setColumnBounds(TimeStampColumn, 150, 250);
+    list->setRightAligned({ScoreColumn, TopColumn, AverageColumn});
     return list;
 }
 
@@ -129,20 +116,11 @@ bool TfmPrepareReport::run(const TPileupStore &store, const QString &scoreHistor
 
 void TfmPrepareReport::FormActivate()
 {
-    lvReportLogs->clearContents();
-    lvReportLogs->setRowCount(static_cast<int>(m_candidates.runs.size()));
-    for (int row = 0; row < lvReportLogs->rowCount(); ++row) {
-        const QStringList cells = m_candidates.runs.at(row).cells();
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto *item = new QTableWidgetItem(cells.value(column));
-            item->setTextAlignment(columnAlignment(column));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (column == PlayerColumn)
-                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            lvReportLogs->setItem(row, column, item);
-        }
-    }
-    fitColumns();
+    QList<QStringList> rows;
+    for (const TRankedRun &run : std::as_const(m_candidates.runs))
+        rows.append(run.cells());
+    lvReportLogs->setRows(rows);
+    fitWindowToColumns();
     rgReportControlClick();
     m_wantsReports = false;
 }
@@ -152,29 +130,20 @@ void TfmPrepareReport::rgReportControlClick()
     const int selected = m_checkGroup->checkedId();
     if (selected < 0)
         return;
-    const QList<bool> marks = CheckMarks(m_checkItems.at(selected).rule, lvReportLogs->rowCount());
-    for (int row = 0; row < lvReportLogs->rowCount(); ++row)
-        lvReportLogs->item(row, PlayerColumn)->setCheckState(marks.at(row) ? Qt::Checked : Qt::Unchecked);
+    lvReportLogs->setChecks(CheckMarks(m_checkItems.at(selected).rule, lvReportLogs->rowCount()));
 }
 
 QList<TRankedRun> TfmPrepareReport::tickedRuns() const
 {
-    QList<bool> marks;
-    for (int row = 0; row < lvReportLogs->rowCount(); ++row)
-        marks.append(lvReportLogs->item(row, PlayerColumn)->checkState() == Qt::Checked);
-    return TickedRuns(m_candidates.runs, marks);
+    return TickedRuns(m_candidates.runs, lvReportLogs->checks());
 }
 
-void TfmPrepareReport::fitColumns()
+// Every column shows whole at the window's starting size: the window is
+// made wide enough for the list.
+void TfmPrepareReport::fitWindowToColumns()
 {
-    for (int column = 0; column < ColumnCount; ++column)
-        lvReportLogs->resizeColumnToContents(column);
-    // Player and time stamp fit their texts within bounds, so a long name
-    // cannot push the scores out of sight.
-    lvReportLogs->setColumnWidth(PlayerColumn, qBound(150, lvReportLogs->columnWidth(PlayerColumn), 200));
-    lvReportLogs->setColumnWidth(TimeStampColumn, qBound(150, lvReportLogs->columnWidth(TimeStampColumn), 250));
-    for (int column = LogTypeColumn; column < ColumnCount; ++column)
-        lvReportLogs->setColumnWidth(column, lvReportLogs->columnWidth(column) + 16);
+    const QMargins margins = layout()->contentsMargins();
+    resize(std::max(StartWidth, lvReportLogs->contentWidth() + margins.left() + margins.right()), StartHeight);
 }
 
 void TfmPrepareReport::centreOnScreen()

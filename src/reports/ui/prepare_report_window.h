@@ -10,8 +10,8 @@ class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class TPileupStore;
+class TReportListView;
 
 // The preparing window: the ranked runs of one pileup with a check box each.
 // The reports of the ticked runs are written when it closes with "Prepare
@@ -38,16 +38,16 @@ public:
     QGroupBox *rgReportControl;
     // The radio items of rgReportControl, in the order of ReportCheckItems().
     QList<QRadioButton *> rgReportControlItems;
-    QTableWidget *lvReportLogs;
+    TReportListView *lvReportLogs;
     QPushButton *bnPrepareReports;
     QPushButton *bnCancel;
 
 private:
     QGroupBox *buildCheckItems();
-    QTableWidget *buildRunList();
+    TReportListView *buildRunList();
     void FormActivate();
     void rgReportControlClick();
-    void fitColumns();
+    void fitWindowToColumns();
     void centreOnScreen();
 
     IMessageBoxes &m_messages;

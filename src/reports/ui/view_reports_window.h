@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "reports/report_reader.h"
 #include "reports/report_save_folder.h"
 

@@ -129,6 +129,7 @@ TfmMorseRace::TfmMorseRace(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
     applyFrame(m_race.resetFrame());
     showPlaybackOptions();
     showControls();
+    keepSelectedNameReadable();
 }
 
 void TfmMorseRace::buildLanes()
@@ -361,6 +362,24 @@ void TfmMorseRace::showControls()
     for (QWidget *control : std::initializer_list<QWidget *>{cbSelected, rbAlpha, rbTopDown})
         control->setEnabled(controls.groupsEnabled);
     puPlaybackOptions->setEnabled(controls.popupMenuEnabled);
+}
+
+// The selection box is locked while racing, yet the name in it is one of the
+// names the race shows: it keeps the colours of an enabled box, on whatever
+// palette the style gives.
+void TfmMorseRace::keepSelectedNameReadable()
+{
+    QPalette shown = palette();
+    for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText, QPalette::Base, QPalette::Text})
+        shown.setColor(QPalette::Disabled, role, shown.color(QPalette::Active, role));
+    cbSelected->setPalette(shown);
+}
+
+void TfmMorseRace::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepSelectedNameReadable();
 }
 
 void TfmMorseRace::applyFrame(const TRaceFrame &frame)

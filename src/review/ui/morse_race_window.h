@@ -92,6 +92,7 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct TLaneWidgets
@@ -116,6 +117,7 @@ private:
     void showSelectionHint();
     void showPlaybackOptions();
     void showControls();
+    void keepSelectedNameReadable();
     void applyFrame(const TRaceFrame &frame);
 
     void rbAlphaClick();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "review/clip_playback.h"
 #include "review/run_review.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/main_view.h"
+#include "run/run_view.h"
 
 #include <QDialog>
 

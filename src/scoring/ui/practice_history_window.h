@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/pileup_store.h"
+#include "store/pileup_store.h"
 #include "scoring/practice_history.h"
 
 #include <QDialog>

@@ -1,0 +1,54 @@
+#include "app/app_folders.h"
+#include "app/program_folder.h"
+#include "app/program_options.h"
+#include "app/ui/application_setup.h"
+#include "app/ui/main_window.h"
+#include "audio/sdl_audio_device.h"
+#include "audio/sdl_audio_output.h"
+#include "audio/audio_player.h"
+#include "common/clock.h"
+#include "common/ui/qt_document_opener.h"
+#include "common/ui/qt_message_boxes.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // Answered before the window system starts, so that they work without a display.
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QTextStream out(stdout);
+        if (const std::optional<int> code = AnswerProgramOptions(arguments, out))
+            return *code;
+    }
+
+    QApplication app(argc, argv);
+    PrepareApplication();
+    // Ties the windows to the menu entry (Wayland) and gives them its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.tavrik.Quorvex"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/net.tavrik.Quorvex-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+
+    TQtMessageBoxes messages;
+    TSystemClock clock;
+    TSdlAudioDevice audioDevice;
+    const std::unique_ptr<IAudioPlayer> audio = makeSdlAudioPlayer(audioDevice);
+    const std::unique_ptr<IAudioPlayer> listeningAudio = makeSdlAudioPlayer(audioDevice);
+    TQtDocumentOpener opener(messages);
+    TfmMain window(messages, clock, *audio, *listeningAudio, opener);
+    messages.setParent(&window);
+    QString fillError;
+    const QString programFolder = PrepareProgramFolder(QCoreApplication::applicationDirPath(), &fillError);
+    if (!fillError.isEmpty())
+        messages.showError(fillError);
+    window.startUp(programFolder, defaultDataFolder());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/message_boxes.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// What went wrong, in the words the user is shown. Most problems are errors;
+// a notice (a command that cannot go on just now, say) is shown as
+// information instead.
+struct TProblem
+{
+    enum class Kind { Error, Notice };
+
+    QString text;
+    Kind kind = Kind::Error;
+
+    static TProblem error(QString text) { return {std::move(text), Kind::Error}; }
+    static TProblem notice(QString text) { return {std::move(text), Kind::Notice}; }
+};
+
+// A value, or the problem that kept it from being made: the logic returns
+// this and the window or the command line shows the problem. (C++20 has no
+// std::expected; this is the little of it we need.)
+template <typename T>
+class [[nodiscard]] TResult
+{
+public:
+    TResult(T value) : m_value(std::move(value)) {}
+    TResult(TProblem problem) : m_problem(std::move(problem)) {}
+
+    bool ok() const { return m_value.has_value(); }
+    explicit operator bool() const { return ok(); }
+
+    T &value() { return *m_value; }
+    const T &value() const { return *m_value; }
+    T &operator*() { return *m_value; }
+    const T &operator*() const { return *m_value; }
+    T *operator->() { return &*m_value; }
+    const T *operator->() const { return &*m_value; }
+
+    // Meaningful only when there is no value.
+    const TProblem &problem() const { return m_problem; }
+
+private:
+    std::optional<T> m_value;
+    TProblem m_problem;
+};
+
+// Done, or the problem that stopped it.
+class [[nodiscard]] TStatus
+{
+public:
+    TStatus() = default;
+    TStatus(TProblem problem) : m_problem(std::move(problem)) {}
+
+    static TStatus done() { return {}; }
+
+    bool ok() const { return !m_problem.has_value(); }
+    explicit operator bool() const { return ok(); }
+    // Meaningful only when not ok().
+    const TProblem &problem() const { return *m_problem; }
+
+private:
+    std::optional<TProblem> m_problem;
+};
+
+// Shows a problem in the box its kind calls for.
+inline void ShowProblem(IMessageBoxes &messages, const TProblem &problem)
+{
+    if (problem.kind == TProblem::Kind::Notice)
+        messages.showInformation(problem.text);
+    else
+        messages.showError(problem.text);
+}

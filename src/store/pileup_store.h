@@ -1,0 +1,95 @@
+#pragma once
+
+#include "common/name_list.h"
+#include "store/pileup_name.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class IMessageBoxes;
+
+// Folder names of the store. Both sides are keyed by the pileup's name:
+//   programFolder/<name>/WavesAndChecks, Logs, TimedScores      (on-site side)
+//   dataFolder<name>/Logs, PaperLogs, TimedScores, Reports       (this machine)
+namespace StoreNames {
+inline const QString WavesAndChecks = QStringLiteral("WavesAndChecks");
+inline const QString Logs = QStringLiteral("Logs");
+inline const QString PaperLogs = QStringLiteral("PaperLogs");
+inline const QString TimedScores = QStringLiteral("TimedScores");
+inline const QString Reports = QStringLiteral("Reports");
+} // namespace StoreNames
+
+inline const QString ValidCallsMissingText = QStringLiteral("Valid calls file is missing -- cannot run this pileup");
+
+// The newest file of the folder whose upper-cased full path contains one of
+// the marks; of files with the same time the one listed later wins. Empty when
+// none qualifies.
+QString ChooseNewestFile(const QString &folder, const QStringList &marks);
+
+// The pileup's audio file (".WAV" or ".MP3" anywhere in the path); empty if none.
+QString FindAudioFile(const QString &folder);
+
+// The pileup's valid-calls file (".TXT" anywhere in the path). When there is
+// none, gives empty text and, with `reportTo`, shows the error box.
+QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo = nullptr);
+
+// Tells the player, one error box each, of the files of the folder that would
+// be of the kind but whose names are not valid UTF-8 (unreadableFileNames),
+// so that they are not left out without a word.
+void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
+                           IMessageBoxes &messages);
+
+// Upper-cased file name without its extension: the log name of a log file.
+QString LogNameOf(const QString &path);
+
+// Fills `names` (cleared first) with the log names of the log files of the
+// folder (IsLogFileName). Used for the computer and paper logs.
+void RefreshLogNames(const QString &folder, TNameList &names);
+inline void RefreshComputerLogNames(const QString &logsFolder, TNameList &computerLogNames)
+{
+    RefreshLogNames(logsFolder, computerLogNames);
+}
+inline void RefreshPaperLogNames(const QString &paperLogsFolder, TNameList &paperLogNames)
+{
+    RefreshLogNames(paperLogsFolder, paperLogNames);
+}
+
+// The store of pileups: paths by name and the queries of what a pileup has.
+// Every query looks at the disk when called and keeps nothing. Paths are
+// built only from checked names, so none leads outside the two folders.
+class TPileupStore
+{
+public:
+    TPileupStore(const QString &programFolder, const QString &dataFolder);
+
+    const QString &programFolder() const { return m_programFolder; }
+    const QString &dataFolder() const { return m_dataFolder; }
+
+    // Program side.
+    QString programPileupFolder(const TPileupName &name) const;
+    QString wavesAndChecksFolder(const TPileupName &name) const;
+    QString onSiteLogsFolder(const TPileupName &name) const;
+    QString onSiteTimedScoresFolder(const TPileupName &name) const;
+
+    // Data side.
+    QString dataPileupFolder(const TPileupName &name) const;
+    QString logsFolder(const TPileupName &name) const;
+    QString paperLogsFolder(const TPileupName &name) const;
+    QString timedScoresFolder(const TPileupName &name) const;
+    QString reportsFolder(const TPileupName &name) const;
+
+    // Creates the pileup's data folder with its four sub-folders when the data
+    // folder does not exist yet; an existing one is left as it is.
+    bool CreateDataFolders(const TPileupName &name, QString *error = nullptr) const;
+
+    bool PileupHasLogs(const TPileupName &name) const;
+    bool PileupHasReports(const TPileupName &name) const;
+    bool PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo = nullptr) const;
+    bool PileupHasOnSiteTimedScores(const TPileupName &name) const;
+
+private:
+    QString m_programFolder;
+    QString m_dataFolder;
+};

@@ -1,0 +1,4 @@
+#pragma once
+#include "run/ui/dialog.h"
+#include "quorvex_version.h"
+#include "app/main.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "run/run.h"
+#include "common/ui/panel.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "run.h"
+#include "app/main_view.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "scoring/board.h"
+#include "library/ui/dialog.h"
