@@ -5,6 +5,8 @@
 
 #include "file_system.h"
 
+#include <algorithm>
+
 QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
@@ -38,13 +40,32 @@ QString joinTextLines(const QStringList &lines)
 
 bool readTextFile(const QString &path, TTextFile *file, QString *error)
 {
-    QFile in(resolvePath(path));
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!openForReading(in, path, error))
+        return false;
+    // Read in the size the file says it has (a read allocates what it is
+    // asked for), then on until its end or one byte beyond the limit, which
+    // tells a file that is too big, also one that grows while it is read.
+    QByteArray bytes = in.read(std::min(in.size(), MaxTextFileBytes) + 1);
+    while (bytes.size() <= MaxTextFileBytes && in.error() == QFileDevice::NoError) {
+        const QByteArray more = in.read(std::min<qint64>(64 * 1024, MaxTextFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (in.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
+            *error = QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
         return false;
     }
-    const QByteArray bytes = in.readAll();
+    if (bytes.size() > MaxTextFileBytes) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" is larger than %2 MB, far more than any file of the program "
+                                    "holds, and was not read.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(MaxTextFileBytes / (1024 * 1024));
+        return false;
+    }
     file->lines = splitTextLines(decodeText(bytes, &file->encoding));
     return true;
 }

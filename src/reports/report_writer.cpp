@@ -60,16 +60,23 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
     TTextFile log;
     if (!readTextFile(validCallsPath, &validCalls, error) || !readTextFile(logPath, &log, error))
         return false;
+    *lines = ReportDetailLines(validCalls.lines, log.lines);
+    return true;
+}
+
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines)
+{
     TPileupCallList calls;
-    for (const QString &line : std::as_const(validCalls.lines)) {
+    for (const QString &line : validCallsLines) {
         auto *call = new TPileupCall(line);
-        call->MarkInLog(log.lines);
+        call->MarkInLog(logLines);
         calls.add(call);
     }
     calls.sort(CompareReportCalls);
+    QStringList lines;
     for (const TPileupCall *call : calls)
-        lines->append(call->FormatReportLine());
-    return true;
+        lines.append(call->FormatReportLine());
+    return lines;
 }
 
 bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,

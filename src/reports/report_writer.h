@@ -46,6 +46,8 @@ QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup);
 // otherwise; logged calls first, each group by call.
 bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, QStringList *lines,
                         QString *error = nullptr);
+// The same from the lines of the two files.
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines);
 
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the

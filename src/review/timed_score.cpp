@@ -1,5 +1,6 @@
 #include "timed_score.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
@@ -121,8 +122,7 @@ QStringList FindTimedScoreFiles(const QString &folder)
 {
     QStringList found;
     for (const QString &path : listFiles(folder)) {
-        const QString upper = path.toUpper();
-        if (upper.contains(QStringLiteral(".TXT")) && upper.contains(QStringLiteral("TS_")))
+        if (IsTimedScoreFileName(path))
             found.append(path);
     }
     return found;
