@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include "file_names.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,15 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -218,7 +229,19 @@ bool removeFile(const QString &path)
 
 QStringList listFiles(const QString &folder)
 {
-    return listEntries(folder, QDir::Files);
+    QStringList files = listEntries(folder, QDir::Files);
+    files.removeIf([](const QString &path) { return IsOwnTemporaryFileName(path); });
+    return files;
+}
+
+int removeOwnTemporaryFiles(const QString &folder)
+{
+    int removed = 0;
+    for (const QString &path : listEntries(folder, QDir::Files)) {
+        if (IsOwnTemporaryFileName(path) && QFileInfo(path).isFile() && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
 }
 
 QStringList listSubfolders(const QString &folder)
@@ -270,4 +293,97 @@ QString withoutExtension(const QString &fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return dot < 0 ? fileName : fileName.left(dot);
+}
+
+bool openForReading(QFile &file, const QString &path, QString *error)
+{
+#ifdef Q_OS_UNIX
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    const QString notRegular = QStringLiteral("It is not a regular file.");
+    // Opened without blocking and checked on the open descriptor, so a FIFO
+    // cannot hold us up and nothing can be swapped in between check and read.
+    // The path as spelt is tried first: nearly always it is right (listings
+    // give real names), and searching its folder for the letter case costs a
+    // look at the disk for every file of a pileup.
+    const auto openAt = [](const QString &at) {
+        return ::open(QFile::encodeName(at).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    };
+    int fd = openAt(path);
+    if (fd < 0 && errno == ENOENT) {
+        const QString resolved = resolvePath(path);
+        errno = ENOENT;
+        if (resolved != path)
+            fd = openAt(resolved);
+    }
+    if (fd < 0) {
+        const int openError = errno;
+        // A socket cannot be opened at all.
+        if (openError == ENXIO)
+            return fail(notRegular);
+        return fail(QString::fromLocal8Bit(::strerror(openError)));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(notRegular);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+    return true;
+#else
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
+    const QString notRegular = QStringLiteral("It is not a regular file.");
+    const QString resolved = resolvePath(path);
+    const QFileInfo info(resolved);
+    if (info.exists() && !info.isFile())
+        return fail(notRegular);
+    file.setFileName(resolved);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    return true;
+#endif
+}
+
+QStringList unreadableFileNames(const QString &folder)
+{
+    QStringList names;
+#ifdef Q_OS_UNIX
+    // Qt drops these names while listing, so the folder is read directly.
+    const QString resolved = resolvePath(folder);
+    if (resolved.isEmpty())
+        return names;
+    DIR *dir = ::opendir(QFile::encodeName(resolved).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        if (raw == "." || raw == ".." || entry->d_type == DT_DIR)
+            continue;
+        if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+            names.append(QString::fromUtf8(raw));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), TNameLess());
+#else
+    Q_UNUSED(folder);
+#endif
+    return names;
+}
+
+QString unreadableNameText(const QString &folder, const QString &shownName)
+{
+    return QStringLiteral("The file \"%1\" in \"%2\" was skipped: its name is not valid UTF-8, so it cannot be "
+                          "opened. Rename it to use it.")
+        .arg(shownName, QDir::toNativeSeparators(folder));
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -61,9 +62,30 @@ bool createEmptyFile(const QString &path, QString *error = nullptr);
 
 bool removeFile(const QString &path);
 
+// Opens a file for reading, but only a regular file or a link to one: a FIFO
+// would block the reader until some writer came, and a device such as
+// /dev/zero never ends. The error names the file.
+bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
+
 // Full paths of the files directly in `folder` (no sub-folders), in
-// case-insensitive name order. A missing folder gives no files.
+// case-insensitive name order. A missing folder gives no files. Temporaries
+// that a killed save of ours left (IsOwnTemporaryFileName) are not listed:
+// they are no data, and may be cut short.
 QStringList listFiles(const QString &folder);
+
+// The names of the files directly in the folder that are not valid UTF-8
+// (copied from a system with another code page). Qt leaves such files out of
+// every listing and no path built from the name opens them, so they would
+// vanish without a word; callers use this to say which file was skipped.
+// Each bad byte shows as U+FFFD. Always empty where names are not bytes.
+QStringList unreadableFileNames(const QString &folder);
+
+// Why such a file was skipped, for the player.
+QString unreadableNameText(const QString &folder, const QString &shownName);
+
+// Removes the temporaries that killed saves of ours left directly in the
+// folder; gives how many were removed. Nothing else is touched.
+int removeOwnTemporaryFiles(const QString &folder);
 
 // Full paths of the sub-folders directly in `folder`, in case-insensitive order.
 QStringList listSubfolders(const QString &folder);
@@ -90,3 +112,8 @@ inline bool sameName(const QString &a, const QString &b)
 {
     return compareNames(a, b) == 0;
 }
+// The same order as a "less" for sorting and ordered sets.
+struct TNameLess
+{
+    bool operator()(const QString &a, const QString &b) const { return compareNames(a, b) < 0; }
+};

@@ -5,6 +5,8 @@
 
 #include "file_system.h"
 
+#include <algorithm>
+
 QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
@@ -28,24 +30,33 @@ QString joinTextLines(const QStringList &lines)
 
 bool readText(const QString &path, QString *text, QString *error, TextEncoding *encoding)
 {
-    // The path as spelt is tried first: nearly always it is right (listings
-    // give real names), and searching its folder for the letter case costs a
-    // look at the disk for every file of a pileup.
-    QFile in(path);
-    bool opened = in.open(QIODevice::ReadOnly);
-    if (!opened) {
-        const QString real = resolvePath(path);
-        if (real != path) {
-            in.setFileName(real);
-            opened = in.open(QIODevice::ReadOnly);
-        }
+    QFile in;
+    if (!openForReading(in, path, error))
+        return false;
+    // Read in the size the file says it has (a read allocates what it is
+    // asked for), then on until its end or one byte beyond the limit, which
+    // tells a file that is too big, also one that grows while it is read.
+    QByteArray bytes = in.read(std::min(in.size(), MaxTextFileBytes) + 1);
+    while (bytes.size() <= MaxTextFileBytes && in.error() == QFileDevice::NoError) {
+        const QByteArray more = in.read(std::min<qint64>(64 * 1024, MaxTextFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
     }
-    if (!opened) {
+    if (in.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
+            *error = QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
         return false;
     }
-    *text = decodeText(in.readAll(), encoding);
+    if (bytes.size() > MaxTextFileBytes) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" is larger than %2 MB, far more than any file of the program "
+                                    "holds, and was not read.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(MaxTextFileBytes / (1024 * 1024));
+        return false;
+    }
+    *text = decodeText(bytes, encoding);
     return true;
 }
 

@@ -33,6 +33,10 @@ QStringList splitTextLines(const QString &text);
 // Joins lines with CR LF after every line.
 QString joinTextLines(const QStringList &lines);
 
+// No file of the program comes near this size; a bigger one is refused
+// rather than read whole into memory.
+constexpr qint64 MaxTextFileBytes = 64 * 1024 * 1024;
+
 struct TTextFile
 {
     QStringList lines;

@@ -71,6 +71,11 @@ bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, 
     return true;
 }
 
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines)
+{
+    return TReportCalls(validCallsLines).DetailLines(joinTextLines(logLines));
+}
+
 bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
                   IMessageBoxes &messages, QStringList *written)
 {

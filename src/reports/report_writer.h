@@ -50,6 +50,8 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
 // The same with the valid calls prepared already.
 bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines,
                         QString *error = nullptr);
+// The same from the lines of the two files.
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines);
 
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the

@@ -1,5 +1,6 @@
 #include "timed_score.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
@@ -133,7 +134,7 @@ QStringList FindTimedScoreFiles(const QString &folder)
 {
     QStringList found;
     for (const QString &path : listFiles(folder)) {
-        if (pathHasMark(path, QLatin1String(".TXT")) && pathHasMark(path, QLatin1String("TS_")))
+        if (IsTimedScoreFileName(path))
             found.append(path);
     }
     return found;

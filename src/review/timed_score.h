@@ -71,8 +71,8 @@ int CompareByCallsThenChars(const TTimedScore &a, const TTimedScore &b);
 // By call sign, A to Z, letter case ignored.
 int CompareByCall(const TTimedScore &a, const TTimedScore &b);
 
-// The timed-score files directly in the folder: upper-cased path containing
-// both ".TXT" and "TS_", in listing order.
+// The timed-score files directly in the folder ("TS_*.txt", letter case
+// ignored: IsTimedScoreFileName), in listing order.
 QStringList FindTimedScoreFiles(const QString &folder);
 
 // Clears the list, adds one record per timed-score file of the folder and

@@ -1,5 +1,6 @@
 #include "log_scoring.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
@@ -107,7 +108,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     scoreLines->clear();
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
-        if (pathHasMark(path, QLatin1String(".LOG")))
+        if (IsLogFileName(path))
             logs.append(path);
     }
     if (logs.isEmpty())
@@ -137,6 +138,8 @@ bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStri
             *error = ValidCallsMissingText;
         return false;
     }
+    if (messages)
+        ReportUnreadableNames(logsFolder, IsLogFileName, *messages);
     return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
 }
 
@@ -155,10 +158,12 @@ bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileu
 void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)
 {
     paperLogNames->clear();
+    QStringList names;
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {
-        if (pathHasMark(path, QLatin1String(".LOG")))
-            paperLogNames->add(LogNameOf(path));
+        if (IsLogFileName(path))
+            names.append(LogNameOf(path));
     }
+    paperLogNames->addLines(names);
 }
 
 void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores)

@@ -62,14 +62,16 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
 // The same, reading the valid-calls file for this one log.
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
-// One score line per log of the folder (every file whose upper-cased path
-// contains ".LOG"), in listing order. A missing folder gives no lines.
+// One score line per log of the folder (every file whose name ends in ".log",
+// IsLogFileName), in listing order. A missing folder gives no lines.
 bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
                        QString *error = nullptr);
 
 // Scores every log of a named pileup on this machine against the pileup's
 // newest valid-calls file. Without a valid-calls file the chooser's message is
-// shown through `messages` (when given) and the result is false.
+// shown through `messages` (when given) and the result is false. A log whose
+// name is not valid UTF-8 cannot be read; it is left out and, with
+// `messages`, named in an error box.
 bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
                      IMessageBoxes *messages = nullptr, QString *error = nullptr);
 

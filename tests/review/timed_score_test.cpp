@@ -106,6 +106,8 @@ TEST(TimedScore, OrdersAndLoading)
     tree.writeLines("TS/TS_c_2018-11-29-1532.txt", {"10,21,90"});
     tree.writeLines("TS/notes.txt", {"10,99,999"});
     tree.writeLines("TS/TS_d.log", {"10,99,999"});
+    tree.writeLines("TS/TS_e_2018-11-29-1533.txt.AbCdEf", {"10,99,999"});
+    tree.writeLines("TS/TS_f_2018-11-29-1534.txt.bak", {"10,99,999"});
 
     TTimedScoreList list;
     ASSERT_TRUE(LoadTimedScores(tree.path("TS"), list, CompareByCallsThenChars));
@@ -119,6 +121,11 @@ TEST(TimedScore, OrdersAndLoading)
     EXPECT_EQ(list.at(2)->GetCall(), "C");
 
     EXPECT_TRUE(LoadTimedScores(tree.path("missing"), list, CompareByCall));
+    EXPECT_EQ(list.count(), 0);
+
+    // The mark in a folder's name makes no file there a timed score.
+    tree.writeLines("TS_folder/notes.txt", {"10,99,999"});
+    EXPECT_TRUE(LoadTimedScores(tree.path("TS_folder"), list, CompareByCall));
     EXPECT_EQ(list.count(), 0);
 }
 

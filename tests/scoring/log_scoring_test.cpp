@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ScoreCase
@@ -179,6 +181,37 @@ TEST_F(PileupScoringTest, ScoresEveryLogAgainstTheNewestValidCallsAndRanks)
     EXPECT_TRUE(scores.at(0)->GetIsComputerLog());
     EXPECT_EQ(scores.at(2)->GetPlayer(), "A");
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(PileupScoringTest, OnlyFilesEndingInLogAreScored)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/B_2019-03-05-1408.log.AbCdEf", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/C_2019-03-05-1409.log.bak", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/PaperLogs/A_2019-03-05-1407.log.QwErTy", {"Q1ABC"});
+
+    QStringList lines;
+    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
+    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    TNameList paper;
+    ListPaperLogNames(store, "Alpha", &paper);
+    EXPECT_TRUE(paper.isEmpty());
+}
+
+TEST_F(PileupScoringTest, ALogWhoseNameIsNotUtf8IsNamedAsSkipped)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
+    tree.writeRawName("data/Alpha/Logs", "B\xD6_2019-03-05-1408.log", "Q1ABC\r\n");
+
+    QStringList lines;
+    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
+    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    const QStringList errors = messages.textsOf(FakeMessageBoxes::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(u"B\uFFFD_2019-03-05-1408.log"_s)) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains("not valid UTF-8")) << errors.first().toStdString();
 }
 
 TEST_F(PileupScoringTest, MissingLogsFolderGivesNoScores)
