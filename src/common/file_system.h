@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "name_index.h"
+
 // File-system helpers. Folder and file names are looked up without regard to
 // letter case, as on Windows, so that a pileup folder copied from Windows as
 // "logs" is found as "Logs". Listings come in case-insensitive name order, so
@@ -22,6 +24,31 @@ QString resolvePath(const QString &path);
 
 // joinPath(folder, name) resolved as above.
 QString childPath(const QString &folder, const QString &name);
+
+// childPath for many names in one folder: the folder is listed once, when a
+// name is first not found as spelt, rather than once for every such name.
+// The entries are those of that moment; tell it of the files written since
+// (added) so that a later name in other letter case finds them.
+class TFolderEntries
+{
+public:
+    explicit TFolderEntries(const QString &folder);
+
+    // The same path as childPath(folder, name).
+    QString childPath(const QString &name) const;
+    // An entry of this name exists now.
+    void added(const QString &name);
+
+private:
+    void list() const;
+    void remember(const QString &entry) const;
+
+    QString m_folder;
+    mutable bool m_listed = false;
+    mutable QString m_realFolder;  // the folder as resolvePath spells it
+    mutable TNameIndex m_index;    // the listed names, letter case ignored
+    mutable QStringList m_entries; // by index: the entry resolvePath picks for the name
+};
 
 bool folderExists(const QString &path);
 bool fileExists(const QString &path);
@@ -71,6 +98,10 @@ QString fileNameOf(const QString &path);
 QString folderOf(const QString &path);
 // The file name with the text from its last "." on removed: "c.txt.bak" -> "c.txt".
 QString withoutExtension(const QString &fileName);
+
+// The file-type test: `mark` (upper case, such as ".LOG" or "TS_") anywhere
+// in the upper-cased path.
+bool pathHasMark(QStringView path, QLatin1String mark);
 
 // Case-insensitive ordinal comparison, the one order used for names everywhere.
 inline int compareNames(const QString &a, const QString &b)

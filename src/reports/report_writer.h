@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/pileup_call.h"
 #include "store/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
@@ -45,6 +46,9 @@ QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup);
 // included), the call followed by ",YES" when the log holds it and ",NO"
 // otherwise; logged calls first, each group by call.
 bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, QStringList *lines,
+                        QString *error = nullptr);
+// The same with the valid calls prepared already.
+bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines,
                         QString *error = nullptr);
 // The same from the lines of the two files.
 QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines);

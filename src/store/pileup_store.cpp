@@ -51,7 +51,12 @@ void ReportUnreadableNames(const QString &folder, const std::function<bool(const
 
 QString LogNameOf(const QString &path)
 {
-    return withoutExtension(fileNameOf(path)).toUpper();
+    // Letter by letter, so the name keeps its length and still leads back to
+    // its file: a full upper-casing would turn "ß" into "SS".
+    QString name = withoutExtension(fileNameOf(path));
+    for (QChar &c : name)
+        c = c.toUpper();
+    return name;
 }
 
 void RefreshLogNames(const QString &folder, TNameList &names)

@@ -122,6 +122,24 @@ TEST(TextFile, WriteReplacesTheWholeFileAndLeavesNoTemporary)
     EXPECT_EQ(QDir(tree.root()).entryList(QDir::Files), QStringList({"log.log"}));
 }
 
+TEST(TextFile, WritingAsSpeltTakesThePathAsItIs)
+{
+    TempTree tree;
+    tree.writeBytes("rp_a.csv", "OLD\r\n");
+    ASSERT_TRUE(writeTextFileAsSpelt(tree.path("RP_A.csv"), {"NEW"}));
+    EXPECT_EQ(tree.readBytes("RP_A.csv"), QByteArray("NEW\r\n"));
+    EXPECT_EQ(tree.readBytes("rp_a.csv"), QByteArray("OLD\r\n"));
+}
+
+TEST(TextFile, ReadingFindsTheFileInOtherLetterCase)
+{
+    TempTree tree;
+    tree.writeBytes("Logs/K1ABC.log", "Q1ABC\r\n");
+    QString text;
+    ASSERT_TRUE(readText(tree.path("logs/k1abc.LOG"), &text));
+    EXPECT_EQ(text, "Q1ABC\r\n");
+}
+
 TEST(TextFile, WriteIntoMissingFolderFailsWithAMessage)
 {
     TempTree tree;

@@ -177,3 +177,12 @@ TEST(LogNames, UpperCasedNamesOfLogFilesWithoutExtension)
 }
 
 } // namespace
+
+TEST(LogNameTest, TheRunNameKeepsEveryLetterSoItLeadsBackToItsLog)
+{
+    TempTree tree;
+    const QString log = tree.writeBytes(QStringLiteral("Logs/dl1straße_2024.log"), "x");
+    const QString name = LogNameOf(log);
+    EXPECT_EQ(name, QStringLiteral("DL1STRAßE_2024"));
+    EXPECT_TRUE(fileExists(childPath(tree.path(QStringLiteral("Logs")), name + QStringLiteral(".log"))));
+}
