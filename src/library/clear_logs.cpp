@@ -65,12 +65,12 @@ QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const
 {
     const QString name = run.runName();
     QStringList files = {
-        childPath(store.logsFolder(pileup), name + QStringLiteral(".log")),
         childPath(store.timedScoresFolder(pileup), QStringLiteral("TS_") + name + QStringLiteral(".txt")),
         childPath(store.reportsFolder(pileup), QStringLiteral("RP_") + name + QStringLiteral(".csv")),
     };
     if (!run.isComputerLog)
         files.append(childPath(store.paperLogsFolder(pileup), name + QStringLiteral(".log")));
+    files.append(childPath(store.logsFolder(pileup), name + QStringLiteral(".log")));
     return files;
 }
 

@@ -3,9 +3,9 @@
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
-#include "store/pileup_store.h"
 #include "reports/pileup_call.h"
 #include "scoring/score_history.h"
+#include "store/pileup_store.h"
 
 QString ReportFilePath(const TPileupStore &store, const TPileupName &pileup, const QString &runName)
 {
@@ -57,19 +57,23 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
 {
     lines->clear();
     TTextFile validCalls;
-    TTextFile log;
-    if (!readTextFile(validCallsPath, &validCalls, error) || !readTextFile(logPath, &log, error))
+    return readTextFile(validCallsPath, &validCalls, error)
+           && BuildReportDetails(logPath, TReportCalls(validCalls.lines), lines, error);
+}
+
+bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines, QString *error)
+{
+    lines->clear();
+    QString log;
+    if (!readText(logPath, &log, error))
         return false;
-    TPileupCallList calls;
-    for (const QString &line : std::as_const(validCalls.lines)) {
-        auto *call = new TPileupCall(line);
-        call->MarkInLog(log.lines);
-        calls.add(call);
-    }
-    calls.sort(CompareReportCalls);
-    for (const TPileupCall *call : calls)
-        lines->append(call->FormatReportLine());
+    *lines = validCalls.DetailLines(log);
     return true;
+}
+
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines)
+{
+    return TReportCalls(validCallsLines).DetailLines(joinTextLines(logLines));
 }
 
 bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
@@ -88,15 +92,28 @@ bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QL
         messages.showError(error);
         return false;
     }
+    TTextFile validCallsText;
+    if (!readTextFile(validCallsFile, &validCallsText, &error)) {
+        messages.showError(error);
+        return false;
+    }
+    const TReportCalls validCalls(validCallsText.lines);
+    // Each folder is listed once at most, not once for every report whose
+    // name is not there yet: that made writing n reports take n² time.
+    TFolderEntries logs(store.logsFolder(pileup));
+    TFolderEntries reports(store.reportsFolder(pileup));
     for (const TRankedRun &run : ticked) {
-        const QString logPath = childPath(store.logsFolder(pileup), run.runName() + QStringLiteral(".log"));
-        const QString reportPath = ReportFilePath(store, pileup, run.runName());
+        const QString logPath = logs.childPath(run.runName() + QStringLiteral(".log"));
+        const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
+        const QString reportPath = reports.childPath(reportName);
         QStringList details;
-        if (!BuildReportDetails(logPath, validCallsFile, &details, &error)
-            || !writeTextFile(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8, &error)) {
+        if (!BuildReportDetails(logPath, validCalls, &details, &error)
+            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
+                                     &error)) {
             messages.showError(error);
             return false;
         }
+        reports.added(fileNameOf(reportPath));
         if (written)
             written->append(reportPath);
     }

@@ -65,11 +65,25 @@ bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, 
 
 int FindRankedRun(const QList<TRankedRun> &runs, const QString &runName)
 {
+    return FindRankedRuns(runs, {runName}).first();
+}
+
+QList<int> FindRankedRuns(const QList<TRankedRun> &runs, const QStringList &runNames)
+{
+    TNameIndex names;
+    names.reserve(runs.size());
+    QList<int> firstRun; // by name number: the first run of that name
     for (int i = 0; i < runs.size(); ++i) {
-        if (sameName(runs.at(i).runName(), runName))
-            return i;
+        if (names.insert(runs.at(i).runName()) == firstRun.size())
+            firstRun.append(i);
     }
-    return -1;
+    QList<int> found;
+    found.reserve(runNames.size());
+    for (const QString &runName : runNames) {
+        const int number = names.indexOf(runName);
+        found.append(number < 0 ? -1 : firstRun.at(number));
+    }
+    return found;
 }
 
 QList<bool> CheckMarks(TCheckRule rule, int rowCount)

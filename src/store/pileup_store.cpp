@@ -1,5 +1,6 @@
 #include "pileup_store.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 
@@ -30,23 +31,43 @@ QString FindAudioFile(const QString &folder)
 QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo)
 {
     const QString file = ChooseNewestFile(folder, {QStringLiteral(".TXT")});
+    if (reportTo) {
+        ReportUnreadableNames(
+            folder, [](const QString &name) { return name.toUpper().contains(QStringLiteral(".TXT")); }, *reportTo);
+    }
     if (file.isEmpty() && reportTo)
         reportTo->showError(ValidCallsMissingText);
     return file;
 }
 
+void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
+                           IMessageBoxes &messages)
+{
+    for (const QString &name : unreadableFileNames(folder)) {
+        if (isOfKind(name))
+            messages.showError(unreadableNameText(folder, name));
+    }
+}
+
 QString LogNameOf(const QString &path)
 {
-    return withoutExtension(fileNameOf(path)).toUpper();
+    // Letter by letter, so the name keeps its length and still leads back to
+    // its file: a full upper-casing would turn "ß" into "SS".
+    QString name = withoutExtension(fileNameOf(path));
+    for (QChar &c : name)
+        c = c.toUpper();
+    return name;
 }
 
 void RefreshLogNames(const QString &folder, TNameList &names)
 {
     names.clear();
+    QStringList found;
     for (const QString &path : listFiles(folder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
-            names.add(LogNameOf(path));
+        if (IsLogFileName(path))
+            found.append(LogNameOf(path));
     }
+    names.addLines(found);
 }
 
 TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFolder)
@@ -121,10 +142,7 @@ bool TPileupStore::PileupHasLogs(const TPileupName &name) const
 bool TPileupStore::PileupHasReports(const TPileupName &name) const
 {
     const QStringList files = listFiles(reportsFolder(name));
-    // Only the file's own name counts: a pileup or folder name such as
-    // "CORP_X" must not make every file there a report.
-    return std::any_of(files.cbegin(), files.cend(),
-                       [](const QString &path) { return fileNameOf(path).contains(QStringLiteral("RP_")); });
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &path) { return IsReportFileName(path); });
 }
 
 bool TPileupStore::PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo) const

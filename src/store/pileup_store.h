@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IMessageBoxes;
 
 // Folder names of the store. Both sides are keyed by the pileup's name:
@@ -33,11 +35,17 @@ QString FindAudioFile(const QString &folder);
 // none, gives empty text and, with `reportTo`, shows the error box.
 QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo = nullptr);
 
+// Tells the player, one error box each, of the files of the folder that would
+// be of the kind but whose names are not valid UTF-8 (unreadableFileNames),
+// so that they are not left out without a word.
+void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
+                           IMessageBoxes &messages);
+
 // Upper-cased file name without its extension: the log name of a log file.
 QString LogNameOf(const QString &path);
 
-// Fills `names` (cleared first) with the log names of the files of the folder
-// whose upper-cased path contains ".LOG". Used for the computer and paper logs.
+// Fills `names` (cleared first) with the log names of the log files of the
+// folder (IsLogFileName). Used for the computer and paper logs.
 void RefreshLogNames(const QString &folder, TNameList &names);
 inline void RefreshComputerLogNames(const QString &logsFolder, TNameList &computerLogNames)
 {
