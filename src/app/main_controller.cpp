@@ -293,10 +293,10 @@ TNameList TMainController::TakenNames() const
     return TakenPileupNames(store(), m_pileupNames);
 }
 
-void TMainController::DefineNewPileup(const TPileupDefinition &definition)
+void TMainController::DefineNewPileup(const TPileupDefinition &definition, const TNameList &takenWhenChecked)
 {
     const TDefineOutcome outcome = DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile,
-                                                definition, m_messages);
+                                                definition, m_messages, takenWhenChecked);
     if (outcome.filesCopied) {
         m_view.setStatusText(0, outcome.usingPileupText());
         m_view.setStatusText(1, outcome.loggingText());
@@ -304,9 +304,10 @@ void TMainController::DefineNewPileup(const TPileupDefinition &definition)
     pileupAdded();
 }
 
-void TMainController::ImportNewPileup(const TPileupImport &import)
+void TMainController::ImportNewPileup(const TPileupImport &import, const TNameList &takenWhenChecked)
 {
-    ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import, m_messages);
+    ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import, m_messages,
+                 takenWhenChecked);
     pileupAdded();
 }
 

@@ -95,8 +95,9 @@ public:
     // names a new pileup may not take, and the pileup written into the store.
     bool ConfirmRunningAsAdmin();
     TNameList TakenNames() const;
-    void DefineNewPileup(const TPileupDefinition &definition);
-    void ImportNewPileup(const TPileupImport &import);
+    // `takenWhenChecked`: the names the dialog checked the name against.
+    void DefineNewPileup(const TPileupDefinition &definition, const TNameList &takenWhenChecked);
+    void ImportNewPileup(const TPileupImport &import, const TNameList &takenWhenChecked);
     // "Generate a Practice Pileup": the pileup is in the store and its row in
     // the score history. The menus offer it, and the user is asked whether
     // to start it now.

@@ -1,6 +1,7 @@
 #include "score_history_sync.h"
 
 #include "app/app_folders.h"
+#include "common/file_lock.h"
 #include "common/file_system.h"
 #include "common/name_list.h"
 #include "common/text_tokens.h"
@@ -33,7 +34,14 @@ bool SyncScoreHistory(const TAppFolders &folders, QString *error)
     // Everything is read and merged before anything is written, and each file
     // is written once with its final rows (the backup first, as everywhere):
     // a start that dies or fails half-way leaves each file as it was or as it
-    // should be, never the installed rows alone in the working copy.
+    // should be, never the installed rows alone in the working copy. Other
+    // stations sharing the data folder wait meanwhile (score_history_rows.h).
+    const TResult<TFileLock> lock = TFileLock::acquireFor(folders.scoreHistoryFile);
+    if (!lock.ok()) {
+        if (error)
+            *error = lock.problem().text;
+        return false;
+    }
     TNameList shipped;
     if (fileExists(folders.shippedScoreHistoryFile) && !shipped.loadFromFile(folders.shippedScoreHistoryFile, error))
         return false;

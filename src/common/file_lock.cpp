@@ -1,6 +1,7 @@
 #include "file_lock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 
@@ -49,6 +50,13 @@ TResult<TFileLock> TFileLock::acquire(const QString &lockFile, const QString &gu
     }
     return TProblem::error(QStringLiteral("Cannot create the lock file \"%1\" that guards %2. Nothing was changed.")
                                .arg(QDir::toNativeSeparators(lockFile), guarded));
+}
+
+TResult<TFileLock> TFileLock::acquireFor(const QString &file, std::chrono::milliseconds wait)
+{
+    const QFileInfo info(file);
+    return acquire(info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock")),
+                   QStringLiteral("The file \"%1\"").arg(QDir::toNativeSeparators(file)), wait);
 }
 
 TFileLock::TFileLock(std::unique_ptr<QLockFile> lock) : m_lock(std::move(lock)) {}

@@ -30,6 +30,11 @@ public:
     static TResult<TFileLock> acquire(const QString &lockFile, const QString &guarded,
                                       std::chrono::milliseconds wait = DefaultWait);
 
+    // Takes the lock beside a shared file: "ScoreHistory.lock" for
+    // "ScoreHistory.csv" (its last ending replaced, so that the lock's name is
+    // no longer than the file's).
+    static TResult<TFileLock> acquireFor(const QString &file, std::chrono::milliseconds wait = DefaultWait);
+
     TFileLock(TFileLock &&other) noexcept;
     TFileLock &operator=(TFileLock &&other) noexcept;
     ~TFileLock();

@@ -18,6 +18,18 @@
 namespace {
 
 const QString StagingPrefix = QStringLiteral(".quorvex-staging-");
+const QString BuildingLock = QStringLiteral(".building.lock");
+// A build's lock held from another machine is taken for abandoned only once
+// it is this old: its process cannot be asked after, and no build lasts an
+// hour.
+constexpr int BuildingStaleMs = 3600 * 1000;
+
+std::unique_ptr<QLockFile> buildingLock(const QString &stagingFolder)
+{
+    auto lock = std::make_unique<QLockFile>(joinPath(stagingFolder, BuildingLock));
+    lock->setStaleLockTime(BuildingStaleMs);
+    return lock;
+}
 
 QString systemError()
 {
@@ -56,13 +68,18 @@ TStagedFolder::TStagedFolder(const QString &target) : m_target(resolvePath(targe
     const QString parent = folderOf(m_target);
     createFolder(parent);
     m_staging = std::make_unique<QTemporaryDir>(joinPath(parent, StagingPrefix + QStringLiteral("XXXXXX")));
+    if (m_staging->isValid()) {
+        m_building = buildingLock(m_staging->path());
+        if (!m_building->tryLock(0))
+            m_building.reset();
+    }
 }
 
 TStagedFolder::~TStagedFolder() = default;
 
 bool TStagedFolder::isValid(QString *error) const
 {
-    if (m_staging->isValid())
+    if (m_staging->isValid() && m_building)
         return true;
     if (error)
         *error = QStringLiteral("Cannot make a folder to build in beside \"%1\". %2")
@@ -122,8 +139,15 @@ int removeStaleStagingFolders(const QString &parentFolder)
     static const QRegularExpression pattern(QStringLiteral("^\\.quorvex-staging-[A-Za-z0-9]{6}$"));
     int removed = 0;
     for (const QString &folder : listSubfolders(parentFolder)) {
-        if (pattern.match(fileNameOf(folder)).hasMatch() && !QFileInfo(folder).isSymLink()
-            && QDir(folder).removeRecursively())
+        if (!pattern.match(fileNameOf(folder)).hasMatch() || QFileInfo(folder).isSymLink())
+            continue;
+        // A build going on elsewhere holds its lock; one that died does not
+        // (or left it stale), and then the lock is ours to take.
+        const std::unique_ptr<QLockFile> lock = buildingLock(folder);
+        if (!lock->tryLock(0))
+            continue;
+        lock->unlock();
+        if (QDir(folder).removeRecursively())
             ++removed;
     }
     return removed;

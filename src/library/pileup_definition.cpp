@@ -62,12 +62,18 @@ QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &
 
 TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
                             const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
-                            IMessageBoxes &messages)
+                            IMessageBoxes &messages, const std::optional<TNameList> &takenWhenChecked)
 {
     TDefineOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(definition.name));
     if (!name) {
         messages.showError(PileupNameTexts::NotFolderName);
+        return outcome;
+    }
+    if (const TStatus claimed = ClaimPileupName(store, *name, scoreHistoryFile, takenWhenChecked); !claimed.ok()) {
+        messages.showError(claimed.problem().text == PileupNameTexts::Taken
+                               ? claimed.problem().text
+                               : claimed.problem().text + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
     QString error;

@@ -93,7 +93,7 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &mes
 
 TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
                             const QString &scoreHistoryBackupFile, const TPileupImport &import,
-                            IMessageBoxes &messages)
+                            IMessageBoxes &messages, const std::optional<TNameList> &takenWhenChecked)
 {
     TImportOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(import.name));
@@ -109,6 +109,12 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
         ComputeOnSiteResults(TPileupStore(import.rootFolder, QString()), TPileupName("On-Site")).error;
     if (!unreadable.isEmpty()) {
         messages.showError(unreadable + u' ' + ImportTexts::NotImported);
+        return outcome;
+    }
+    if (const TStatus claimed = ClaimPileupName(store, *name, scoreHistoryFile, takenWhenChecked); !claimed.ok()) {
+        messages.showError(claimed.problem().text == PileupNameTexts::Taken
+                               ? claimed.problem().text
+                               : claimed.problem().text + u' ' + ImportTexts::NotImported);
         return outcome;
     }
     if (!createFolders(store, *name, &error)) {

@@ -167,4 +167,25 @@ TEST(Stations, ScoreHistoryKeepsEveryRowOfPileupsMadeAndImportedAtOnce)
     EXPECT_EQ(shared.rowNames("program/ScoreHistory.csv").size(), made.size());
 }
 
+TEST(Stations, OfTwoStationsImportingUnderOneNameAtOnceOneHasIt)
+{
+    TSharedTree shared;
+    ASSERT_EQ(shared.run(makePileup(QStringLiteral("Base"), 1)).code, 0);
+    const QString exported = exportTreeOf(shared, QStringLiteral("Base"));
+    for (int round = 0; round < rounds(); ++round) {
+        const QString name = QStringLiteral("Club Night %1").arg(round);
+        const QList<TCliRun> runs =
+            shared.runAtOnce({{QStringLiteral("import"), exported, name}, {QStringLiteral("import"), exported, name}});
+        int imported = 0;
+        for (const TCliRun &run : runs) {
+            if (run.code == 0)
+                ++imported;
+            else
+                EXPECT_TRUE(run.err.contains(QStringLiteral("A pileup of this name already exists"))) << describe(run);
+        }
+        EXPECT_EQ(imported, 1) << "round " << round;
+        EXPECT_EQ(shared.rowNames("data/ScoreHistory.csv").count(name), 1) << "round " << round;
+    }
+}
+
 } // namespace

@@ -649,9 +649,10 @@ void TfmMain::DefineNewPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
+    const TNameList taken = m_controller.TakenNames();
+    const auto definition = m_definePileup->run(taken, m_controller.folders().dataFolder);
     if (definition)
-        m_controller.DefineNewPileup(*definition);
+        m_controller.DefineNewPileup(*definition, taken);
 }
 
 void TfmMain::GeneratePracticePileup()
@@ -670,8 +671,9 @@ void TfmMain::ImportPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    if (const auto import = m_import->run(m_controller.TakenNames()))
-        m_controller.ImportNewPileup(*import);
+    const TNameList taken = m_controller.TakenNames();
+    if (const auto import = m_import->run(taken))
+        m_controller.ImportNewPileup(*import, taken);
 }
 
 void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
