@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
+#include "common/clock.h"
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
@@ -259,7 +260,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     QStringList lines;
     QString error;
     ReportUnreadableNames(m_activePileup.logsFolder, IsLogFileName, m_messages);
-    if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, &lines, &error)) {
+    if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, m_clock.now(), &lines, &error)) {
         m_messages.showError(m_activePileup.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
         return false;
     }
@@ -384,7 +385,7 @@ std::optional<TPileupName> TMainController::PileupToReview()
 
 TPileupStore TMainController::store() const
 {
-    return TPileupStore(m_folders.programFolder, m_folders.dataFolder);
+    return TPileupStore(m_folders.programFolder, m_folders.dataFolder, &m_clock);
 }
 
 void TMainController::ChooseStyle(const QString &style)

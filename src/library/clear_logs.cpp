@@ -12,9 +12,17 @@ namespace {
 // was listed from its log, so a log that is not there means the run's files
 // carry another name (or went meanwhile): nothing is deleted and the run is
 // not reported as removed.
-bool removeRunFiles(const TRankedRun &run, const QStringList &files, IMessageBoxes &messages, QStringList *removed)
+bool removeRunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run,
+                    IMessageBoxes &messages, QStringList *removed)
 {
-    if (!fileExists(files.first())) {
+    // The board was read before; a station may have started the run since
+    // (its name reserved again after a clear).
+    if (const QString busy = store.RunInProgressProblem(pileup, run.runName()); !busy.isEmpty()) {
+        messages.showError(busy);
+        return false;
+    }
+    const QStringList files = RunFiles(store, pileup, run);
+    if (!fileExists(files.last())) {
         messages.showError(
             QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName()));
         return false;
@@ -89,7 +97,7 @@ bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBo
     for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
         const bool checked = dialog.checks.value(i);
         const TRankedRun &run = dialog.runs.at(i);
-        if (checked && dialog.pileup && removeRunFiles(run, RunFiles(store, *dialog.pileup, run), messages, removed))
+        if (checked && dialog.pileup && removeRunFiles(store, *dialog.pileup, run, messages, removed))
             continue;
         allRemoved = allRemoved && !checked;
         keptRuns.append(dialog.runs.at(i));

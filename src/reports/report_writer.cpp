@@ -102,14 +102,28 @@ bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QL
     // name is not there yet: that made writing n reports take n² time.
     TFolderEntries logs(store.logsFolder(pileup));
     TFolderEntries reports(store.reportsFolder(pileup));
+    bool allWritten = true;
     for (const TRankedRun &run : ticked) {
+        // The runs were listed before; meanwhile a station may have started
+        // one again under its name, or cleared one (then there is nothing to
+        // report on, and that is no failure).
+        if (const QString busy = store.RunInProgressProblem(pileup, run.runName()); !busy.isEmpty()) {
+            messages.showError(busy);
+            allWritten = false;
+            continue;
+        }
         const QString logPath = logs.childPath(run.runName() + QStringLiteral(".log"));
         const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
         const QString reportPath = reports.childPath(reportName);
         QStringList details;
-        if (!BuildReportDetails(logPath, validCalls, &details, &error)
-            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
-                                     &error)) {
+        if (!BuildReportDetails(logPath, validCalls, &details, &error)) {
+            if (entryGone(logPath))
+                continue;
+            messages.showError(error);
+            return false;
+        }
+        if (!writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
+                                  &error)) {
             messages.showError(error);
             return false;
         }
@@ -117,5 +131,5 @@ bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QL
         if (written)
             written->append(reportPath);
     }
-    return true;
+    return allWritten;
 }

@@ -6,6 +6,7 @@
 #include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "store/pileup_store.h"
+#include "store/run_marks.h"
 
 #include <vector>
 
@@ -102,13 +103,14 @@ QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString 
     return line;
 }
 
-bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
-                       QString *error)
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, const QDateTime &now,
+                       QStringList *scoreLines, QString *error)
 {
     scoreLines->clear();
+    const TNameList inProgress = RunsInProgress(logsFolder, now);
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
-        if (IsLogFileName(path))
+        if (IsLogFileName(path) && !inProgress.contains(LogNameOf(path)))
             logs.append(path);
     }
     if (logs.isEmpty())
@@ -118,9 +120,10 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
         return false;
     for (const QString &log : std::as_const(logs)) {
         QString line;
-        if (!ScoreLog(log, validCalls, &line, error))
+        if (ScoreLog(log, validCalls, &line, error))
+            scoreLines->append(line);
+        else if (!entryGone(log))
             return false;
-        scoreLines->append(line);
     }
     return true;
 }
@@ -140,7 +143,7 @@ bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStri
     }
     if (messages)
         ReportUnreadableNames(logsFolder, IsLogFileName, *messages);
-    return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
+    return ScoreLogsInFolder(logsFolder, validCallsFile, store.now(), scoreLines, error);
 }
 
 bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,

@@ -72,3 +72,10 @@ QString RunStation(const QString &logsFolder, const QString &runName)
     values.load(RunMarkPath(logsFolder, runName));
     return values.value(StationKey);
 }
+
+QString RunInProgressText(const QString &runName, const QString &station)
+{
+    return QStringLiteral("The run \"%1\" is still going on at the station %2; it cannot be cleared or reported "
+                          "on until it has ended")
+        .arg(runName, station.isEmpty() ? QStringLiteral("?") : station);
+}

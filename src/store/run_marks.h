@@ -50,3 +50,6 @@ TNameList RunsInProgress(const QString &logsFolder, const QDateTime &now);
 
 // The station a run's mark names, or empty text.
 QString RunStation(const QString &logsFolder, const QString &runName);
+
+// Why a run that is going on at some station cannot be cleared or reported on.
+QString RunInProgressText(const QString &runName, const QString &station);

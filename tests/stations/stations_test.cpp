@@ -188,4 +188,93 @@ TEST(Stations, OfTwoStationsImportingUnderOneNameAtOnceOneHasIt)
     }
 }
 
+// A log as a run leaves it: written whole, as the program writes every file.
+void writeLog(const QString &path, const QByteArray &calls)
+{
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(calls);
+    ASSERT_TRUE(file.commit());
+}
+
+// The valid calls of a generated pileup, as log lines.
+QByteArray someValidCalls(const TSharedTree &shared, const QString &pileup)
+{
+    const QStringList files = QDir(shared.program() + u'/' + pileup + QStringLiteral("/WavesAndChecks"))
+                                  .entryList({QStringLiteral("*.txt")}, QDir::Files);
+    if (files.isEmpty())
+        return {};
+    const QStringList calls =
+        shared.tree.readLines(QStringLiteral("program/") + pileup + QStringLiteral("/WavesAndChecks/") + files.first());
+    return (calls.mid(0, 5).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+TEST(Stations, BoardsAndReportsHoldWhileOtherStationsAddAndClearLogs)
+{
+    TSharedTree shared;
+    ASSERT_EQ(shared.run(makePileup(QStringLiteral("Base"), 1)).code, 0);
+    ASSERT_EQ(shared.run({QStringLiteral("sync")}).code, 0);
+    const QString logs = shared.data() + QStringLiteral("Base/Logs");
+    ASSERT_TRUE(QDir().mkpath(logs));
+    const QByteArray calls = someValidCalls(shared, QStringLiteral("Base"));
+    ASSERT_FALSE(calls.isEmpty());
+    writeLog(logs + QStringLiteral("/K1STAY_2019-06-01-1200.log"), calls);
+
+    // Other stations: runs end and are cleared again, as fast as files can go.
+    std::atomic<bool> stop = false;
+    std::thread others([&] {
+        for (int n = 0; !stop; ++n) {
+            const QString log = logs + QStringLiteral("/K%1CLR_2019-06-01-1200.log").arg(n % 7);
+            if (QFile::exists(log))
+                QFile::remove(log);
+            else
+                writeLog(log, calls);
+        }
+    });
+    for (int round = 0; round < rounds(); ++round) {
+        const QString run = QStringLiteral("W%1RND_2019-06-01-1300").arg(round);
+        writeLog(logs + u'/' + run + QStringLiteral(".log"), calls);
+        const QList<TCliRun> runs = shared.runAtOnce({{QStringLiteral("scoreboard"), QStringLiteral("Base")},
+                                                      {QStringLiteral("write-reports"), QStringLiteral("Base"),
+                                                       QStringLiteral("--all")},
+                                                      {QStringLiteral("clear-logs"), QStringLiteral("Base"), run}});
+        expectAllSucceeded(runs);
+        EXPECT_TRUE(runs.first().out.contains(QStringLiteral("K1STAY"))) << describe(runs.first());
+        if (HasFailure())
+            break;
+    }
+    stop = true;
+    others.join();
+}
+
+TEST(Stations, ARunGoingOnAtAStationIsNotOnTheBoardAndCannotBeClearedOrReported)
+{
+    TSharedTree shared;
+    ASSERT_EQ(shared.run(makePileup(QStringLiteral("Base"), 1)).code, 0);
+    ASSERT_EQ(shared.run({QStringLiteral("sync")}).code, 0);
+    const QString logs = shared.data() + QStringLiteral("Base/Logs");
+    ASSERT_TRUE(QDir().mkpath(logs));
+    writeLog(logs + QStringLiteral("/K1DONE_2019-06-01-1200.log"), someValidCalls(shared, QStringLiteral("Base")));
+    // Signed in at another station: the reserved empty log and its mark.
+    const QString running = QStringLiteral("K2BUSY_2019-06-01-1205");
+    writeLog(logs + u'/' + running + QStringLiteral(".log"), {});
+    ASSERT_TRUE(MarkRunInProgress(logs, running, QDateTime::currentDateTime().addSecs(600)).ok());
+
+    const TCliRun board = shared.run({QStringLiteral("scoreboard"), QStringLiteral("Base")});
+    EXPECT_EQ(board.code, 0) << describe(board);
+    EXPECT_TRUE(board.out.contains(QStringLiteral("K1DONE"))) << describe(board);
+    EXPECT_FALSE(board.out.contains(QStringLiteral("K2BUSY"))) << describe(board);
+    for (const QStringList &refused : {QStringList{QStringLiteral("clear-logs"), QStringLiteral("Base"), running},
+                                       QStringList{QStringLiteral("write-reports"), QStringLiteral("Base"), running}}) {
+        const TCliRun run = shared.run(refused);
+        EXPECT_EQ(run.code, 1) << describe(run);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("is still going on at the station"))) << describe(run);
+    }
+    EXPECT_TRUE(QFile::exists(logs + u'/' + running + QStringLiteral(".log")));
+
+    // The run ends: its station removes the mark, and it is a run like any other.
+    UnmarkRun(logs, running);
+    EXPECT_TRUE(shared.run({QStringLiteral("scoreboard"), QStringLiteral("Base")}).out.contains(QStringLiteral("K2BUSY")));
+}
+
 } // namespace
