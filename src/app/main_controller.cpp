@@ -220,6 +220,8 @@ void TMainController::FinishRun(const TRunEnd &end)
     RebuildPileupMenus();
     RefreshComputerLogNames(m_activePileup.logsFolder, m_activePileup.computerLogNames);
     m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_activePileup.HasLogs());
+    if (m_refreshAfterRun)
+        Refresh();
 }
 
 QString TMainController::SwitchInstructions()
@@ -355,6 +357,34 @@ void TMainController::LogsCleared()
         m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_activePileup.HasLogs());
     }
     RebuildPileupMenus();
+}
+
+void TMainController::Refresh()
+{
+    if (m_run.runInProgress()) {
+        m_refreshAfterRun = true;
+        return;
+    }
+    m_refreshAfterRun = false;
+    ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
+    RereadAvailablePileups();
+    LogsCleared();
+}
+
+// The menus follow the pileups (the two folders' listings and the score
+// history in the data folder) and which of them have runs (each pileup's Logs
+// folder); the active pileup's paper logs have a menu of their own.
+QStringList TMainController::SharedFolders() const
+{
+    QStringList folders = {m_folders.dataFolder, m_folders.programFolder};
+    const TPileupStore store = this->store();
+    for (const QString &name : m_pileupNames.lines()) {
+        if (const std::optional<TPileupName> pileup = TPileupName::fromText(name))
+            folders << store.logsFolder(*pileup);
+    }
+    if (m_activePileup.isLoaded())
+        folders << m_activePileup.logsFolder << m_activePileup.paperLogsFolder;
+    return folders;
 }
 
 QString TMainController::ScoresFolderToOffer() const

@@ -107,6 +107,13 @@ public:
     void RememberReportsFolder(const QString &folder);
     // Runs were removed: the active pileup's log lists and the menus follow.
     void LogsCleared();
+
+    // Other stations sharing the folders finish and clear runs and add
+    // pileups: the lists and menus are read again from the folders (during a
+    // run, once it has ended). The window calls this when the folders of
+    // SharedFolders() change, and for its "Refresh" command.
+    void Refresh();
+    QStringList SharedFolders() const;
     // The practice history read the available pileups again: so does the
     // start menu.
     void RereadAvailablePileups();
@@ -147,6 +154,8 @@ private:
     TUserSettings m_settings;
     // The shared settings file as this station last saw it.
     TSharedSettingsSeen m_sharedSettingsSeen;
+    // A refresh came during a run.
+    bool m_refreshAfterRun = false;
     TActivePileup m_activePileup;
     TNameList m_pileupNames = TNameList::sortedUnique();
     TNameList m_pileupFolders = TNameList::sortedUnique();

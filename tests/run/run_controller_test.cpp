@@ -351,4 +351,37 @@ TEST_F(RunControllerTest, EmptyLinesLogNothing)
     EXPECT_TRUE(run().timedScoreLines.isEmpty());
 }
 
+QStringList captionsOf(const TMenuModel &model)
+{
+    QStringList captions;
+    for (const TMenuItem &item : model.items)
+        captions.append(item.caption);
+    return captions;
+}
+
+// Another station on the same folders defines "Charlie" and finishes a run
+// of "Alpha"; this station reads the folders again (the window calls Refresh
+// when they change), but not in the middle of its own run.
+TEST_F(RunControllerTest, RefreshReadsWhatOtherStationsAddedOnceNoRunIsGoingOn)
+{
+    loadAlpha();
+    signIn("K1ABC");
+    ASSERT_TRUE(controller.run().runInProgress());
+    tree.writeLines("program/Charlie/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeLines("data/ScoreHistory.csv",
+                    tree.readLines("data/ScoreHistory.csv") + QStringList{"Charlie,N/A,0,0,0,YES,NO,10"});
+    tree.writeLines("data/Charlie/Logs/K1ABC_2019-03-05-1300.log", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/W9XYZ_2019-03-05-1400.log", {"Q1ABC"});
+
+    controller.Refresh();
+    EXPECT_FALSE(captionsOf(view.menus[TPileupMenu::StartPileup]).contains("Charlie"));
+
+    tickAt(run().runSeconds * 1000LL + 501);
+    ASSERT_FALSE(controller.run().runInProgress());
+    EXPECT_TRUE(captionsOf(view.menus[TPileupMenu::StartPileup]).contains("Charlie"));
+    EXPECT_TRUE(captionsOf(view.menus[TPileupMenu::ScoresTable]).contains("Charlie"));
+    EXPECT_TRUE(controller.activePileup().computerLogNames.contains("W9XYZ_2019-03-05-1400"));
+    EXPECT_TRUE(controller.SharedFolders().contains(pileup().logsFolder));
+}
+
 } // namespace
