@@ -67,11 +67,19 @@ TStagedFolder::TStagedFolder(const QString &target) : m_target(resolvePath(targe
 {
     const QString parent = folderOf(m_target);
     createFolder(parent);
-    m_staging = std::make_unique<QTemporaryDir>(joinPath(parent, StagingPrefix + QStringLiteral("XXXXXX")));
-    if (m_staging->isValid()) {
-        m_building = buildingLock(m_staging->path());
-        if (!m_building->tryLock(0))
-            m_building.reset();
+    // A start elsewhere that clears away leftovers may find the new folder
+    // before its lock is taken and hold that lock itself while it empties
+    // the folder; the build then leaves that folder to it and makes another.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        m_staging = std::make_unique<QTemporaryDir>(joinPath(parent, StagingPrefix + QStringLiteral("XXXXXX")));
+        if (!m_staging->isValid())
+            return;
+        auto lock = buildingLock(m_staging->path());
+        if (lock->tryLock(0)) {
+            m_building = std::move(lock);
+            return;
+        }
+        m_staging->setAutoRemove(false);
     }
 }
 
@@ -142,12 +150,24 @@ int removeStaleStagingFolders(const QString &parentFolder)
         if (!pattern.match(fileNameOf(folder)).hasMatch() || QFileInfo(folder).isSymLink())
             continue;
         // A build going on elsewhere holds its lock; one that died does not
-        // (or left it stale), and then the lock is ours to take.
+        // (or left it stale), and then the lock is ours to take. It is held
+        // while the folder is emptied, so that a build that has only just
+        // made the folder cannot take it then (it makes another).
         const std::unique_ptr<QLockFile> lock = buildingLock(folder);
         if (!lock->tryLock(0))
             continue;
+        bool emptied = true;
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() == BuildingLock)
+                continue;
+            emptied = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                          : QFile::remove(entry.filePath()))
+                && emptied;
+        }
         lock->unlock();
-        if (QDir(folder).removeRecursively())
+        if (emptied && QDir().rmdir(folder))
             ++removed;
     }
     return removed;

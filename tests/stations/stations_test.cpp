@@ -220,11 +220,12 @@ TEST(Stations, BoardsAndReportsHoldWhileOtherStationsAddAndClearLogs)
     ASSERT_FALSE(calls.isEmpty());
     writeLog(logs + QStringLiteral("/K1STAY_2019-06-01-1200.log"), calls);
 
-    // Other stations: runs end and are cleared again, as fast as files can go.
+    // Other stations: runs end and are cleared again, as fast as files can
+    // go; with many of them a pass over the folder meets some going.
     std::atomic<bool> stop = false;
     std::thread others([&] {
         for (int n = 0; !stop; ++n) {
-            const QString log = logs + QStringLiteral("/K%1CLR_2019-06-01-1200.log").arg(n % 7);
+            const QString log = logs + QStringLiteral("/K%1CLR_2019-06-01-1200.log").arg(n % 200);
             if (QFile::exists(log))
                 QFile::remove(log);
             else
