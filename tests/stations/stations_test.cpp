@@ -209,13 +209,21 @@ QByteArray someValidCalls(const TSharedTree &shared, const QString &pileup)
     return (calls.mid(0, 5).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
+// The pileup "Base", made and brought into the data folder, which has its
+// Logs folder; gives that folder, or empty text when something failed.
+QString baseWithLogs(const TSharedTree &shared)
+{
+    const QString logs = shared.data() + QStringLiteral("Base/Logs");
+    const bool ready = shared.run(makePileup(QStringLiteral("Base"), 1)).code == 0
+        && shared.run({QStringLiteral("sync")}).code == 0 && QDir().mkpath(logs);
+    return ready ? logs : QString();
+}
+
 TEST(Stations, BoardsAndReportsHoldWhileOtherStationsAddAndClearLogs)
 {
     TSharedTree shared;
-    ASSERT_EQ(shared.run(makePileup(QStringLiteral("Base"), 1)).code, 0);
-    ASSERT_EQ(shared.run({QStringLiteral("sync")}).code, 0);
-    const QString logs = shared.data() + QStringLiteral("Base/Logs");
-    ASSERT_TRUE(QDir().mkpath(logs));
+    const QString logs = baseWithLogs(shared);
+    ASSERT_FALSE(logs.isEmpty());
     const QByteArray calls = someValidCalls(shared, QStringLiteral("Base"));
     ASSERT_FALSE(calls.isEmpty());
     writeLog(logs + QStringLiteral("/K1STAY_2019-06-01-1200.log"), calls);
@@ -251,10 +259,8 @@ TEST(Stations, BoardsAndReportsHoldWhileOtherStationsAddAndClearLogs)
 TEST(Stations, ARunGoingOnAtAStationIsNotOnTheBoardAndCannotBeClearedOrReported)
 {
     TSharedTree shared;
-    ASSERT_EQ(shared.run(makePileup(QStringLiteral("Base"), 1)).code, 0);
-    ASSERT_EQ(shared.run({QStringLiteral("sync")}).code, 0);
-    const QString logs = shared.data() + QStringLiteral("Base/Logs");
-    ASSERT_TRUE(QDir().mkpath(logs));
+    const QString logs = baseWithLogs(shared);
+    ASSERT_FALSE(logs.isEmpty());
     writeLog(logs + QStringLiteral("/K1DONE_2019-06-01-1200.log"), someValidCalls(shared, QStringLiteral("Base")));
     // Signed in at another station: the reserved empty log and its mark.
     const QString running = QStringLiteral("K2BUSY_2019-06-01-1205");
