@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -520,6 +521,20 @@ TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
     QCoreApplication::processEvents();
     EXPECT_EQ(window.height(), full);
     EXPECT_EQ(window.moInstruct->height(), box);
+}
+
+// Start-up makes only the main window, and tidies what killed saves left in
+// the pileups' folders once the window shows.
+TEST_F(MainWindowTest, TheWindowShowsFirstAndThenTidiesThePileupFolders)
+{
+    tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc", "half");
+    tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log", "K5ZZ\r\n");
+    startUp();
+    EXPECT_TRUE(window.findChildren<QDialog *>().isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc"));
+    EXPECT_TRUE(tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
 }
 
 TEST_F(MainWindowTest, SettingsAreWrittenAtClose)

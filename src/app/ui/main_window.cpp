@@ -108,7 +108,13 @@ QString MainWindowTitle(const QString &executablePath)
 
 TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IAudioPlayer &listeningAudio,
                  IDocumentOpener &opener, QWidget *parent)
-    : QMainWindow(parent), m_opener(opener), m_controller(*this, messages, clock, audio)
+    : QMainWindow(parent),
+      m_messages(messages),
+      m_clock(clock),
+      m_audio(audio),
+      m_listeningAudio(listeningAudio),
+      m_opener(opener),
+      m_controller(*this, messages, clock, audio)
 {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(MainWindowTitle(QCoreApplication::applicationFilePath()));
@@ -127,28 +133,6 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     tmRemainTime->setInterval(1000);
     connect(tmRemainTime, &QTimer::timeout, this, &TfmMain::tmRemainTimeTimer);
 
-    m_options = new TfmOptions(this);
-    m_paperLog = new TfmRevisePaperLog(messages, this);
-    m_scoresTable = new TfmScoresTable(
-        messages,
-        [this](const TPaperLogRevision &log) {
-            return m_paperLog->run(log.logName, log.paperLogPath, log.computerLogPath);
-        },
-        this);
-    m_scoreHistory = new TfmScoreHistory(messages, opener, this);
-    m_practiceHistory = new TfmPracticeHistory(messages, clock, this);
-    m_clearLogs = new TfmClearLogs(messages, this);
-    m_export = new TfmExport(messages, this);
-    m_about = new TfmAbout(this);
-    m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
-    m_generatePileup = new TfmGeneratePileup(messages, this);
-    m_import = new TfmImport(messages, listeningAudio, this);
-    m_prepareReport = new TfmPrepareReport(messages, this);
-    m_viewReports = new TfmViewReports(messages, this);
-    m_morseRace = new TfmMorseRace(audio, messages, this);
-    m_reviewSegments = new TfmReviewSegments(audio, messages, this);
-    m_reviewRun = new TfmReviewRun(audio, messages, this);
-    m_scoresTable->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
     chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
         QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -160,6 +144,105 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
 }
 
 TfmMain::~TfmMain() = default;
+
+// The other windows are made when they are first opened, not with the main
+// window: it shows sooner, and each keeps its fields from then on, as before.
+template <typename T, typename Make>
+T *madeOnce(T *&window, Make make)
+{
+    if (!window)
+        window = make();
+    return window;
+}
+
+TfmOptions *TfmMain::optionsDialog()
+{
+    return madeOnce(m_options, [this] { return new TfmOptions(this); });
+}
+
+TfmRevisePaperLog *TfmMain::paperLogWindow()
+{
+    return madeOnce(m_paperLog, [this] { return new TfmRevisePaperLog(m_messages, this); });
+}
+
+TfmScoresTable *TfmMain::scoresTable()
+{
+    return madeOnce(m_scoresTable, [this] {
+        auto *table = new TfmScoresTable(
+            m_messages,
+            [this](const TPaperLogRevision &log) {
+                return paperLogWindow()->run(log.logName, log.paperLogPath, log.computerLogPath);
+            },
+            this);
+        table->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
+        return table;
+    });
+}
+
+TfmViewReports *TfmMain::viewReports()
+{
+    return madeOnce(m_viewReports, [this] { return new TfmViewReports(m_messages, this); });
+}
+
+TfmReviewRun *TfmMain::reviewRunWindow()
+{
+    return madeOnce(m_reviewRun, [this] { return new TfmReviewRun(m_audio, m_messages, this); });
+}
+
+TfmPracticeHistory *TfmMain::practiceHistoryWindow()
+{
+    return madeOnce(m_practiceHistory, [this] { return new TfmPracticeHistory(m_messages, m_clock, this); });
+}
+
+TfmScoreHistory *TfmMain::scoreHistoryWindow()
+{
+    return madeOnce(m_scoreHistory, [this] { return new TfmScoreHistory(m_messages, m_opener, this); });
+}
+
+TfmClearLogs *TfmMain::clearLogsDialog()
+{
+    return madeOnce(m_clearLogs, [this] { return new TfmClearLogs(m_messages, this); });
+}
+
+TfmExport *TfmMain::exportDialog()
+{
+    return madeOnce(m_export, [this] { return new TfmExport(m_messages, this); });
+}
+
+TfmAbout *TfmMain::aboutDialog()
+{
+    return madeOnce(m_about, [this] { return new TfmAbout(this); });
+}
+
+TfmDefinePileup *TfmMain::definePileupDialog()
+{
+    return madeOnce(m_definePileup, [this] { return new TfmDefinePileup(m_messages, m_listeningAudio, this); });
+}
+
+TfmGeneratePileup *TfmMain::generatePileupDialog()
+{
+    return madeOnce(m_generatePileup, [this] { return new TfmGeneratePileup(m_messages, this); });
+}
+
+TfmImport *TfmMain::importDialog()
+{
+    return madeOnce(m_import, [this] { return new TfmImport(m_messages, m_listeningAudio, this); });
+}
+
+TfmPrepareReport *TfmMain::prepareReportWindow()
+{
+    return madeOnce(m_prepareReport, [this] { return new TfmPrepareReport(m_messages, this); });
+}
+
+TfmMorseRace *TfmMain::morseRaceWindow()
+{
+    return madeOnce(m_morseRace, [this] { return new TfmMorseRace(m_audio, m_messages, this); });
+}
+
+TfmReviewSegments *TfmMain::reviewSegmentsWindow()
+{
+    return madeOnce(m_reviewSegments, [this] { return new TfmReviewSegments(m_audio, m_messages, this); });
+}
 
 QWidget *TfmMain::buildCentralArea()
 {
@@ -255,7 +338,7 @@ void TfmMain::buildMenus()
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
     file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] {
-        m_export->ExportCurrentPileup(m_controller.store(), m_controller.activePileup().name,
+        exportDialog()->ExportCurrentPileup(m_controller.store(), m_controller.activePileup().name,
                                       m_controller.pileupNames());
     });
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
@@ -306,7 +389,7 @@ void TfmMain::buildMenus()
     help->addAction(QStringLiteral("About Larkmoor Dranvel Pileup"), this,
                     [this] { m_opener.open(m_controller.folders().clubPageAddress); });
     help->addSeparator();
-    help->addAction(QStringLiteral("About Quorvex"), this, [this] { m_about->run(); });
+    help->addAction(QStringLiteral("About Quorvex"), this, [this] { aboutDialog()->run(); });
 }
 
 void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
@@ -323,6 +406,7 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     centralWidget()->layout()->activate();
     m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
+    m_tidyPending = true;
 }
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
@@ -344,10 +428,10 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.folders().morseRaceRestartFile, *pileup);
+        morseRaceWindow()->run(m_controller.store(), m_controller.folders().morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
-        m_reviewSegments->run(m_controller.store(), *pileup);
+        reviewSegmentsWindow()->run(m_controller.store(), *pileup);
         break;
     case TPileupMenu::PrepareReports:
         PreparePileupReports(*pileup);
@@ -412,6 +496,12 @@ bool TfmMain::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_controller.Activate();
+    // The folders are tidied once the window is on the screen, so that a
+    // pileup of many runs does not keep it from showing.
+    if (event->type() == QEvent::Paint && m_tidyPending) {
+        m_tidyPending = false;
+        QTimer::singleShot(0, this, [this] { m_controller.RemovePileupTemporaries(); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -571,15 +661,15 @@ void TfmMain::setRunTimerActive(bool active)
 bool TfmMain::askRunOptions(const QString &caption, TRunOptions &options, bool preset)
 {
     if (preset)
-        m_options->setOptions(options);
-    const bool accepted = m_options->run(caption);
-    options = m_options->options();
+        optionsDialog()->setOptions(options);
+    const bool accepted = optionsDialog()->run(caption);
+    options = optionsDialog()->options();
     return accepted;
 }
 
 bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath)
 {
-    return m_paperLog->run(logName, paperLogPath, computerLogPath);
+    return paperLogWindow()->run(logName, paperLogPath, computerLogPath);
 }
 
 bool TfmMain::applyStyle(const QString &style)
@@ -603,22 +693,22 @@ void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 
 void TfmMain::ShowScoreHistory()
 {
-    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.folders().scoreHistoryFile))
+    if (const std::optional<QString> pileup = scoreHistoryWindow()->run(m_controller.folders().scoreHistoryFile))
         m_controller.StartPileupChecked(*pileup);
 }
 
 void TfmMain::ReviewRun(const QString &runName)
 {
     if (const std::optional<TPileupName> pileup = m_controller.PileupToReview())
-        m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
+        reviewRunWindow()->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
 }
 
 void TfmMain::ShowPracticeHistory()
 {
-    m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
+    practiceHistoryWindow()->setChartFolder(m_controller.ReportsFolderToOffer());
     TNameList availablePileups = m_controller.availablePileups();
     const std::optional<QString> pileup =
-        m_practiceHistory->run(m_controller.store(), m_controller.folders().scoreHistoryFile, availablePileups);
+        practiceHistoryWindow()->run(m_controller.store(), m_controller.folders().scoreHistoryFile, availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
     m_controller.RereadAvailablePileups();
     if (pileup)
@@ -627,21 +717,21 @@ void TfmMain::ShowPracticeHistory()
 
 void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
-    if (m_prepareReport->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup))
+    if (prepareReportWindow()->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
 void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
     const TAppFolders &folders = m_controller.folders();
-    m_viewReports->run(m_controller.store(), folders.scoreHistoryFile, pileup, m_controller.settings().savedReportsFolder,
+    viewReports()->run(m_controller.store(), folders.scoreHistoryFile, pileup, m_controller.settings().savedReportsFolder,
                        folders.defaultReportsFolder);
-    m_controller.RememberReportsFolder(m_viewReports->saveFolder());
+    m_controller.RememberReportsFolder(viewReports()->saveFolder());
 }
 
 void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
-    m_clearLogs->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup);
+    clearLogsDialog()->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup);
     m_controller.LogsCleared();
 }
 
@@ -649,7 +739,7 @@ void TfmMain::DefineNewPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
+    const auto definition = definePileupDialog()->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
     if (definition)
         m_controller.DefineNewPileup(*definition);
 }
@@ -659,7 +749,7 @@ void TfmMain::GeneratePracticePileup()
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
     const TAppFolders &folders = m_controller.folders();
-    const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
+    const auto outcome = generatePileupDialog()->run(m_controller.TakenNames(), m_controller.store(),
                                                folders.scoreHistoryFile, folders.scoreHistoryBackupFile,
                                                folders.dataFolder);
     if (outcome)
@@ -670,13 +760,13 @@ void TfmMain::ImportPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    if (const auto import = m_import->run(m_controller.TakenNames()))
+    if (const auto import = importDialog()->run(m_controller.TakenNames()))
         m_controller.ImportNewPileup(*import);
 }
 
 void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.highlightName(), afterRun))
+    if (!scoresTable()->run(board, m_controller.highlightName(), afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())
