@@ -3,6 +3,8 @@
 #include "app/ui/styles.h"
 #include "common/date_time.h"
 #include "common/ui/elided_label.h"
+#include "common/ui/link_label.h"
+#include "common/ui/window_placement.h"
 #include "common/document_opener.h"
 #include "common/message_boxes.h"
 #include "run/ui/options_dialog.h"
@@ -72,17 +74,6 @@ QLabel *panelTitle(const QString &text, QWidget *parent)
     return label;
 }
 
-QLabel *linkLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setCursor(Qt::PointingHandCursor);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    return label;
-}
-
 QLineEdit *entryField(const QString &name, const QString &text, QWidget *parent)
 {
     auto *edit = new QLineEdit(text, parent);
@@ -122,7 +113,10 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
 
     sbarPanel0 = new TElidedLabel(QStringLiteral("Pileup: NONE started"), this);
     sbarPanel1 = new TElidedLabel(QStringLiteral("Logging to "), this);
-    sbarPanel0->setFixedWidth(200);
+    // Wide enough for its first text at any font.
+    const QFontMetrics panelFont = sbarPanel0->fontMetrics();
+    sbarPanel0->setFixedWidth(
+        std::max(200, panelFont.horizontalAdvance(sbarPanel0->fullText()) + 2 * panelFont.averageCharWidth()));
     sbarPanel1->setMinimumWidth(425);
     statusBar()->addWidget(sbarPanel0);
     statusBar()->addWidget(sbarPanel1, 1);
@@ -251,13 +245,25 @@ QWidget *TfmMain::buildCentralArea()
     layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(4);
 
-    layout->addWidget(panelTitle(QStringLiteral("Getting Started"), central));
+    QLabel *gettingStarted = panelTitle(QStringLiteral("Getting Started"), central);
+    gettingStarted->setObjectName(QStringLiteral("pnGettingStarted"));
+    layout->addWidget(gettingStarted);
     moGettingStarted = new QPlainTextEdit(central);
     moGettingStarted->setObjectName(QStringLiteral("moGettingStarted"));
     moGettingStarted->setReadOnly(true);
     moGettingStarted->setFocusPolicy(Qt::NoFocus);
+    // Six lines as written, each whole: at a larger font the window grows
+    // to them rather than wrapping them out of the box.
+    moGettingStarted->setLineWrapMode(QPlainTextEdit::NoWrap);
     moGettingStarted->setPlainText(kGettingStarted.join(u'\n'));
-    moGettingStarted->setFixedHeight(moGettingStarted->fontMetrics().lineSpacing() * 6 + 12);
+    const QFontMetrics lines = moGettingStarted->fontMetrics();
+    int longest = 0;
+    for (const QString &line : kGettingStarted)
+        longest = std::max(longest, lines.horizontalAdvance(line));
+    const int textMargins = 2 * (moGettingStarted->frameWidth() + int(moGettingStarted->document()->documentMargin()));
+    // The slack is the cursor's room at the end of a line and the rounding of the text's width.
+    moGettingStarted->setMinimumWidth(longest + textMargins + 2 * lines.averageCharWidth());
+    moGettingStarted->setFixedHeight(lines.lineSpacing() * 6 + 12);
     layout->addWidget(moGettingStarted);
 
     auto *instructHeader = new QFrame(central);
@@ -269,10 +275,12 @@ QWidget *TfmMain::buildCentralArea()
     QFont bold = pnLogInstruct->font();
     bold.setBold(true);
     pnLogInstruct->setFont(bold);
-    lblShow = linkLabel(QStringLiteral("Hide"), QStringLiteral("lblShow"), instructHeader);
-    lblSwitch = linkLabel(QStringLiteral("Paper"), QStringLiteral("lblSwitch"), instructHeader);
-    lblShow->installEventFilter(this);
-    lblSwitch->installEventFilter(this);
+    lblShow = new TLinkLabel(QStringLiteral("Hide"), QStringLiteral("lblShow"), instructHeader);
+    lblSwitch = new TLinkLabel(QStringLiteral("Paper"), QStringLiteral("lblSwitch"), instructHeader);
+    connect(lblShow, &TLinkLabel::activated, this,
+            [this] { moInstruct->isHidden() ? ShowInstructions() : HideInstructions(); });
+    connect(lblSwitch, &TLinkLabel::activated, this,
+            [this] { lblSwitch->setText(m_controller.SwitchInstructions()); });
     headerLayout->addWidget(pnLogInstruct);
     headerLayout->addStretch();
     headerLayout->addWidget(lblShow);
@@ -300,9 +308,18 @@ QWidget *TfmMain::buildCentralArea()
     // The prompt goes with the first key typed, even if the player then
     // rubs the field out again.
     connect(ebLoggedCall, &QLineEdit::textEdited, this, [this] { ebLoggedCall->setPlaceholderText(QString()); });
-    grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
+    // Each field is named by its label, for screen readers too.
+    auto *playerCallLabel = new QLabel(QStringLiteral("1. Player's Call Sign"), entry);
+    playerCallLabel->setObjectName(QStringLiteral("lblPlayerCall"));
+    playerCallLabel->setBuddy(ebPlayerCall);
+    ebPlayerCall->setAccessibleName(QStringLiteral("Player's Call Sign"));
+    auto *loggedCallLabel = new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry);
+    loggedCallLabel->setObjectName(QStringLiteral("lblLoggedCall"));
+    loggedCallLabel->setBuddy(ebLoggedCall);
+    ebLoggedCall->setAccessibleName(QStringLiteral("Call Sign Being Logged"));
+    grid->addWidget(playerCallLabel, 0, 0);
     grid->addWidget(ebPlayerCall, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
+    grid->addWidget(loggedCallLabel, 1, 0);
     grid->addWidget(ebLoggedCall, 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(entry);
@@ -312,7 +329,7 @@ QWidget *TfmMain::buildCentralArea()
 
     pnBottomInstruct = panelTitle(QString(), central);
     pnBottomInstruct->setObjectName(QStringLiteral("pnBottomInstruct"));
-    pnBottomInstruct->setMinimumHeight(30);
+    pnBottomInstruct->setMinimumHeight(std::max(30, pnBottomInstruct->sizeHint().height()));
     layout->addWidget(pnBottomInstruct);
     return central;
 }
@@ -395,9 +412,10 @@ void TfmMain::buildMenus()
 void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
 {
     m_controller.StartUp(programFolder, dataFolder);
-    // The window's own size: the client area is 734 by 461 below the menu.
-    m_fullHeight = 461 + menuBar()->sizeHint().height();
-    setFixedSize(734, m_fullHeight);
+    // The window's own size: the client area is 734 by 461 below the menu,
+    // or what a larger font needs.
+    setFixedSizeAtLeast(this, QSize(734, 461 + menuBar()->sizeHint().height()));
+    m_fullHeight = height();
     // The panels get their sizes before the window is first shown, so the
     // box's height is its real one. Hiding the box frees its height and the
     // spacing above it: the window shrinks by that, and every other panel
@@ -455,7 +473,7 @@ void TfmMain::centreOnScreen()
 
 void TfmMain::setWindowHeight(int height)
 {
-    setFixedSize(734, height);
+    setFixedSize(width(), height);
     centreOnScreen();
 }
 
@@ -511,16 +529,6 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_W && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             ebLoggedCall->clear();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblShow) {
-            moInstruct->isHidden() ? ShowInstructions() : HideInstructions();
-            return true;
-        }
-        if (watched == lblSwitch) {
-            lblSwitch->setText(m_controller.SwitchInstructions());
             return true;
         }
     }

@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class TElidedLabel;
+class TLinkLabel;
 class TfmOptions;
 class TfmRevisePaperLog;
 class TfmAbout;
@@ -94,8 +95,8 @@ public:
     // Named as the window's controls, for the window's own wiring and for tests.
     QPlainTextEdit *moGettingStarted;
     QLabel *pnLogInstruct;
-    QLabel *lblShow;
-    QLabel *lblSwitch;
+    TLinkLabel *lblShow;
+    TLinkLabel *lblSwitch;
     QPlainTextEdit *moInstruct;
     QLineEdit *ebPlayerCall;
     QLineEdit *ebLoggedCall;
