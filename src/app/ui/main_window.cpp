@@ -292,7 +292,8 @@ QWidget *TfmMain::buildCentralArea()
     moInstruct->setObjectName(QStringLiteral("moInstruct"));
     moInstruct->setReadOnly(true);
     moInstruct->setFocusPolicy(Qt::NoFocus);
-    moInstruct->setMinimumHeight(60);
+    // Room for a few lines of the instructions at any font.
+    moInstruct->setMinimumHeight(std::max(60, moInstruct->fontMetrics().lineSpacing() * 7 + 12));
     layout->addWidget(moInstruct, 1);
 
     auto *entry = new QFrame(central);
