@@ -151,9 +151,9 @@ void BM_BoardRowsOnly(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_BoardRowsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FirstBoardAfterStart)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BoardAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardRowsOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FirstBoardAfterStart)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BoardAgain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 
