@@ -3,6 +3,7 @@
 // Run: build/benchmarks/board_window_benchmark
 
 #include "app/ui/main_window.h"
+#include "bench_logs.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/ui/report_list_view.h"
@@ -13,7 +14,6 @@
 #include "support/fake_message_boxes.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -24,13 +24,6 @@
 namespace {
 
 constexpr int LogCount = 10000;
-constexpr int ValidCallCount = 300;
-constexpr int LoggedCallsPerLog = 120;
-
-QString call(int n)
-{
-    return QStringLiteral("K%1ABC").arg(n, 4, 10, QChar(u'0'));
-}
 
 // The folders of a pileup "Bench" with 300 valid calls and 10,000 logs of 120
 // calls, about a fifth of them wrong, made once.
@@ -41,24 +34,11 @@ public:
     {
         const QString waves = program() + QStringLiteral("/Bench/WavesAndChecks");
         createFolder(waves);
-        QStringList valid;
-        for (int i = 0; i < ValidCallCount; ++i)
-            valid.append(call(i));
-        writeTextFile(joinPath(waves, QStringLiteral("calls.txt")), valid);
+        writeTextFile(joinPath(waves, QStringLiteral("calls.txt")), bench::validCalls());
         writeTextFile(joinPath(waves, QStringLiteral("bench.wav")), {QStringLiteral("RIFF")});
         writeTextFile(joinPath(program(), QStringLiteral("ScoreHistory.csv")),
                       {QStringLiteral("Bench,P00007,96,80,16,YES,NO,12")});
-        const QString logs = data() + QStringLiteral("Bench/Logs");
-        createFolder(logs);
-        for (int log = 0; log < LogCount; ++log) {
-            QStringList lines;
-            for (int i = 0; i < LoggedCallsPerLog; ++i)
-                lines.append(call((log * 7 + i * 13) % (ValidCallCount + ValidCallCount / 4)));
-            // Written plainly: an atomic write per file would make setting up take minutes.
-            QFile file(joinPath(logs, QStringLiteral("P%1_2019-03-05-1407.log").arg(log, 5, 10, QChar(u'0'))));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(joinTextLines(lines).toLatin1());
-        }
+        bench::writeLogs(data() + QStringLiteral("Bench/Logs"), LogCount);
     }
 
     QString program() const { return m_dir.path() + QStringLiteral("/program"); }

@@ -169,7 +169,7 @@ measure() {
   local label=$1 list=$2
   shift 2
   [[ " $commands " == *" ${label%% *} "* ]] || return 0
-  local samples=$work/samples
+  samples=$work/samples
   : > "$samples"
   $before && cat_files "$list" > /dev/null && "$@" > /dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
   for ((run = 0; run < runs; run++)); do
@@ -177,13 +177,19 @@ measure() {
     $before
     echo "cli $(seconds "$@")" >> "$samples"
   done
+  report "$label" "$(tr -cd '\0' < "$list" | wc -c)"
+}
+
+# report LABEL FILES: the medians of the "cat" (the floor) and "cli" samples
+# and their ratios, one line.
+report() {
   local cat_wall cat_cpu cli_wall cli_cpu
   cat_wall=$(awk '$1 == "cat" { print $2 }' "$samples" | median)
   cat_cpu=$(awk '$1 == "cat" { print $3 }' "$samples" | median)
   cli_wall=$(awk '$1 == "cli" { print $2 }' "$samples" | median)
   cli_cpu=$(awk '$1 == "cli" { print $3 }' "$samples" | median)
-  awk -v l="$label" -v n="$(tr -cd '\0' < "$list" | wc -c)" -v a="$cat_cpu" -v b="$cli_cpu" -v c="$cat_wall" -v d="$cli_wall" \
-    'BEGIN { printf "%-34s %7d %8.3f %8.3f %6.1fx %8.3f %8.3f %6.1fx\n", l, n, a, b, (a > 0 ? b / a : 0), c, d, (c > 0 ? d / c : 0) }'
+  awk -v l="$1" -v n="$2" -v a="$cat_cpu" -v b="$cli_cpu" -v c="$cat_wall" -v d="$cli_wall" \
+    'BEGIN { printf "%-34s %7s %8.3f %8.3f %6.1fx %8.3f %8.3f %6.1fx\n", l, n, a, b, (a > 0 ? b / a : 0), c, d, (c > 0 ? d / c : 0) }'
 }
 
 files() { find "$@" -type f -print0; }
@@ -227,7 +233,7 @@ measure_start() {
   local docs=$work/startup-docs
   rm -rf "$docs" && mkdir -p "$docs/Tavrik"
   ln -s "$data" "$docs/Tavrik/Quorvex"
-  local samples=$work/samples
+  samples=$work/samples
   : > "$samples"
   # The first start sets up the data folder; it is not timed.
   for ((run = -1; run < runs; run++)); do
@@ -240,13 +246,7 @@ measure_start() {
       echo "cli $program_time" >> "$samples"
     fi
   done
-  local floor_wall floor_cpu wall cpu
-  floor_wall=$(awk '$1 == "cat" { print $2 }' "$samples" | median)
-  floor_cpu=$(awk '$1 == "cat" { print $3 }' "$samples" | median)
-  wall=$(awk '$1 == "cli" { print $2 }' "$samples" | median)
-  cpu=$(awk '$1 == "cli" { print $3 }' "$samples" | median)
-  awk -v l="$label" -v a="$floor_cpu" -v b="$cpu" -v c="$floor_wall" -v d="$wall" \
-    'BEGIN { printf "%-34s %7s %8.3f %8.3f %6.1fx %8.3f %8.3f %6.1fx\n", l, "-", a, b, (a > 0 ? b / a : 0), c, d, (c > 0 ? d / c : 0) }'
+  report "$label" -
 }
 
 if [[ " $commands " == *" startup "* ]]; then
