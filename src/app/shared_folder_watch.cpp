@@ -18,10 +18,11 @@ TSharedFolderWatch::TSharedFolderWatch(std::function<QStringList()> folders, std
 
 void TSharedFolderWatch::start()
 {
-    const QStringList folders = m_folders();
-    follow(folders);
-    m_listing = listingOf(folders);
     m_poll.start();
+    QTimer::singleShot(0, &m_poll, [this] {
+        if (!m_looked)
+            look();
+    });
 }
 
 void TSharedFolderWatch::look()
@@ -29,10 +30,13 @@ void TSharedFolderWatch::look()
     const QStringList folders = m_folders();
     follow(folders);
     const QByteArray listing = listingOf(folders);
+    const bool first = !m_looked;
+    m_looked = true;
     if (listing == m_listing)
         return;
     m_listing = listing;
-    m_changed();
+    if (!first)
+        m_changed();
 }
 
 // The watcher follows the folders asked for, as far as they exist: a folder

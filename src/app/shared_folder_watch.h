@@ -31,10 +31,13 @@ public:
     TSharedFolderWatch(const TSharedFolderWatch &) = delete;
     TSharedFolderWatch &operator=(const TSharedFolderWatch &) = delete;
 
-    // Starts watching and polling, taking the folders as they are now.
+    // Starts watching and polling. The first look, which only takes the
+    // folders as they are, waits for the event loop, so that a start-up with
+    // many pileups is not held up by listing their folders.
     void start();
 
-    // Looks at the folders now; calls `changed` when they differ from the last look.
+    // Looks at the folders now; calls `changed` when they differ from the
+    // last look (the first look only takes them as they are).
     void look();
 
 private:
@@ -47,4 +50,5 @@ private:
     QTimer m_settle;
     QTimer m_poll;
     QByteArray m_listing;
+    bool m_looked = false;
 };

@@ -44,6 +44,7 @@ TEST(SharedFolderWatch, TheSystemsEventsBringAChangeBeforeThePoll)
     int changes = 0;
     TSharedFolderWatch watch([&] { return QStringList{logs}; }, [&] { ++changes; });
     watch.start();
+    watch.look();
     tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC"});
     // Well before the poll's first look.
     QDeadlineTimer deadline(TSharedFolderWatch::PollInterval / 2);
