@@ -115,7 +115,10 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     setCentralWidget(buildCentralArea());
 
     sbarPanel0 = new TElidedLabel(QStringLiteral("Pileup: NONE started"), this);
+
+    sbarPanel0->setObjectName(QStringLiteral("sbarPanel0"));
     sbarPanel1 = new TElidedLabel(QStringLiteral("Logging to "), this);
+    sbarPanel1->setObjectName(QStringLiteral("sbarPanel1"));
     sbarPanel0->setFixedWidth(200);
     sbarPanel1->setMinimumWidth(425);
     statusBar()->addWidget(sbarPanel0);
@@ -124,6 +127,8 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     setStatusHintShown(true);
 
     tmRemainTime = new QTimer(this);
+
+    tmRemainTime->setObjectName(QStringLiteral("tmRemainTime"));
     tmRemainTime->setInterval(1000);
     connect(tmRemainTime, &QTimer::timeout, this, &TfmMain::tmRemainTimeTimer);
 

@@ -75,7 +75,7 @@ TfmPracticeHistory::TfmPracticeHistory(IMessageBoxes &messages, const IClock &cl
     strip->setContentsMargins(6, 4, 6, 4);
     strip->addStretch();
     strip->addWidget(bnChart);
-    chartWindow = new TfmChart(this);
+    m_chartWindow = new TfmChart(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +162,6 @@ void TfmPracticeHistory::bnChartClick()
     TChartData chart;
     if (!pileup || !LoadPracticeTrend(m_store, *pileup, &chart, m_messages))
         return;
-    chartWindow->run(PracticeTrendTexts::WindowCaptionPrefix + event, chart, m_chartFolder,
+    m_chartWindow->run(PracticeTrendTexts::WindowCaptionPrefix + event, chart, m_chartFolder,
                      PracticeTrendFileName(event));
 }
