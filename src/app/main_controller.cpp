@@ -119,10 +119,8 @@ bool TMainController::StartPileup(TPileupPick pick, const QString &name)
     const TPileupStore store = this->store();
     const TResult<TActivePileup> loaded =
         m_loader.StartPileup(pick, name, {store, m_availablePileups, m_run.runInProgress()});
-    if (!loaded) {
-        ShowProblem(m_messages, loaded.problem());
+    if (!ShowIfProblem(m_messages, loaded))
         return false;
-    }
     m_activePileup = *loaded;
     if (m_activePileup.validCallsFile.isEmpty())
         m_messages.showError(ValidCallsMissingText);
@@ -146,11 +144,10 @@ bool TMainController::StartRandomPileup()
 
 bool TMainController::StartInfrequentlyUsedPileup()
 {
-    const std::optional<QString> pick =
-        ChooseInfrequentPileup(store(), m_folders.scoreHistoryFile, m_availablePileups, m_clock, m_messages);
+    const TResult<QString> pick = ChooseInfrequentPileup(store(), m_folders.scoreHistoryFile, m_availablePileups, m_clock);
     // The pick re-read the available pileups: the start menu follows them.
     RefreshPileupMenu(TPileupMenu::StartPileup);
-    return pick && StartPileup(TPileupPick::LeastPractised, *pick);
+    return ShowIfProblem(m_messages, pick) && StartPileup(TPileupPick::LeastPractised, *pick);
 }
 
 bool TMainController::StartPileupByName(const QString &name)
@@ -269,12 +266,12 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
 
 bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
-    return BuildPileupScoreboard(store(), m_folders.scoreHistoryFile, pileup, board, m_messages);
+    return ShowIfProblem(m_messages, BuildPileupScoreboard(store(), m_folders.scoreHistoryFile, pileup, board));
 }
 
 bool TMainController::SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows)
 {
-    if (!WriteScoreboardCsv(file, rows, m_messages))
+    if (!ShowIfProblem(m_messages, WriteScoreboardCsv(file, rows)))
         return false;
     m_settings.savedScoresFolder = folderOf(file);
     return SaveSettings();

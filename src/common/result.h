@@ -2,6 +2,7 @@
 
 #include "common/message_boxes.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -74,4 +75,28 @@ inline void ShowProblem(IMessageBoxes &messages, const TProblem &problem)
         messages.showInformation(problem.text);
     else
         messages.showError(problem.text);
+}
+
+// Shows each of several problems in turn, as a command that goes on past
+// each one meets them.
+inline void ShowProblems(IMessageBoxes &messages, const QList<TProblem> &problems)
+{
+    for (const TProblem &problem : problems)
+        ShowProblem(messages, problem);
+}
+
+// What a window or the command line does with what the logic gives back: a
+// problem is shown. Gives whether there was none.
+template <typename TOutcome>
+bool ShowIfProblem(IMessageBoxes &messages, const TOutcome &outcome)
+{
+    if (!outcome.ok())
+        ShowProblem(messages, outcome.problem());
+    return outcome.ok();
+}
+
+inline bool ShowIfProblem(IMessageBoxes &messages, const QList<TProblem> &problems)
+{
+    ShowProblems(messages, problems);
+    return problems.isEmpty();
 }

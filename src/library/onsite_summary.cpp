@@ -39,7 +39,9 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
     if (logs.isEmpty())
         return results;
     // Without valid calls the logs cannot be scored: the row says N/A and 0.
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
+    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (validCallsFile.isEmpty() && messages)
+        messages->showError(ValidCallsMissingText);
     TValidCalls validCalls;
     if (validCallsFile.isEmpty() || !validCalls.load(validCallsFile)) {
         results.validCallsMissing = true;

@@ -83,7 +83,9 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &mes
     // The run finds MP3 files too, but the dialog measures only WAV files.
     files.audioFile = ChooseNewestFile(folder, {QStringLiteral(".WAV")});
     const bool alreadyReported = sameName(folder, m_reportedFolder);
-    files.validCallsFile = FindValidCallsFile(folder, alreadyReported ? nullptr : &messages);
+    files.validCallsFile = FindValidCallsFile(folder);
+    if (files.validCallsFile.isEmpty() && !alreadyReported)
+        messages.showError(ValidCallsMissingText);
     if (files.validCallsFile.isEmpty())
         m_reportedFolder = folder;
     else if (alreadyReported)

@@ -1,7 +1,6 @@
 #include "report_writer.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "store/pileup_store.h"
 #include "reports/pileup_call.h"
@@ -19,24 +18,22 @@ QList<TCheckItem> ReportCheckItems()
             {QStringLiteral("Check only the best score"), TCheckRule::CheckOnlyBest}};
 }
 
-bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                          TReportCandidates *candidates, IMessageBoxes &messages)
+TStatus LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                             TReportCandidates *candidates)
 {
     *candidates = TReportCandidates();
     const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
-    if (!onSite.found) {
-        messages.showError(NoReportPileupText);
-        return false;
-    }
+    if (!onSite.found)
+        return TProblem::error(NoReportPileupText);
     TPlayerScoreList scores;
-    if (!RankPileupScores(store, pileup, scores, messages))
-        return false;
+    if (const TStatus ranked = RankPileupScores(store, pileup, scores); !ranked)
+        return ranked;
     candidates->caption = QStringLiteral("Preparing reports for the ") + pileup.text() + QStringLiteral(" pileup");
     candidates->pileup = pileup;
     candidates->topOnSiteScore = onSite.top;
     candidates->averageOnSiteScore = onSite.average;
     candidates->runs = BuildRankedRuns(scores, onSite.top, onSite.average);
-    return true;
+    return TStatus::done();
 }
 
 QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup)
@@ -72,33 +69,29 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
     return true;
 }
 
-bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
-                  IMessageBoxes &messages, QStringList *written)
+TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
+                     QStringList *written)
 {
     if (written)
         written->clear();
     if (ticked.isEmpty())
-        return true;
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), &messages);
+        return TStatus::done();
+    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup));
     if (validCallsFile.isEmpty())
-        return false;
+        return TProblem::error(ValidCallsMissingText);
     QString error;
     // A pileup folder that lost its Reports folder gets it back rather than failing every report.
-    if (!createFolder(store.reportsFolder(pileup), &error)) {
-        messages.showError(error);
-        return false;
-    }
+    if (!createFolder(store.reportsFolder(pileup), &error))
+        return TProblem::error(error);
     for (const TRankedRun &run : ticked) {
         const QString logPath = childPath(store.logsFolder(pileup), run.runName() + QStringLiteral(".log"));
         const QString reportPath = ReportFilePath(store, pileup, run.runName());
         QStringList details;
         if (!BuildReportDetails(logPath, validCallsFile, &details, &error)
-            || !writeTextFile(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8, &error)) {
-            messages.showError(error);
-            return false;
-        }
+            || !writeTextFile(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8, &error))
+            return TProblem::error(error);
         if (written)
             written->append(reportPath);
     }
-    return true;
+    return TStatus::done();
 }

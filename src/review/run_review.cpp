@@ -252,13 +252,12 @@ QString TReviewRun::label() const
            + QStringLiteral(", ") + logKind(isComputerLog).toLower() + QStringLiteral(" log");
 }
 
-bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs,
-                    IMessageBoxes &messages)
+TStatus ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs)
 {
     runs->clear();
     TPlayerScoreList scores;
-    if (!RankPileupScores(store, pileup, scores, messages))
-        return false;
+    if (const TStatus ranked = RankPileupScores(store, pileup, scores); !ranked)
+        return ranked;
     for (const TPlayerScore *score : scores)
         runs->append({score->GetPlayer(), score->GetTimeStamp(), score->GetIsComputerLog(), score->GetCallsCopied()});
     std::stable_sort(runs->begin(), runs->end(), [](const TReviewRun &a, const TReviewRun &b) {
@@ -266,7 +265,7 @@ bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<
             return a.timeStamp > b.timeStamp;
         return compareNames(a.player, b.player) < 0;
     });
-    return true;
+    return TStatus::done();
 }
 
 int FindReviewRun(const QList<TReviewRun> &runs, const QString &runName)

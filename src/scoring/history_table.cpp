@@ -89,19 +89,15 @@ QList<QStringList> HistoryRows(const THistoryList &history)
     return rows;
 }
 
-bool LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history, IMessageBoxes &messages)
+TStatus LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history)
 {
     history.clear();
-    if (!fileExists(scoreHistoryFile)) {
-        messages.showError(MissingScoreHistoryText);
-        return false;
-    }
+    if (!fileExists(scoreHistoryFile))
+        return TProblem::error(MissingScoreHistoryText);
     QString error;
-    if (!LoadScoreHistory(scoreHistoryFile, history, &error)) {
-        messages.showError(error);
-        return false;
-    }
-    return true;
+    if (!LoadScoreHistory(scoreHistoryFile, history, &error))
+        return TProblem::error(error);
+    return TStatus::done();
 }
 
 bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages)

@@ -1,7 +1,6 @@
 #include "log_scoring.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "store/pileup_store.h"
@@ -82,32 +81,19 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     return true;
 }
 
-bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                     IMessageBoxes *messages, QString *error)
+TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines)
 {
     scoreLines->clear();
     const QString logsFolder = store.logsFolder(pileup);
     if (!folderExists(logsFolder))
-        return true;
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
-    if (validCallsFile.isEmpty()) {
-        if (error)
-            *error = ValidCallsMissingText;
-        return false;
-    }
-    return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
-}
-
-bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                             IMessageBoxes &messages)
-{
+        return TStatus::done();
+    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (validCallsFile.isEmpty())
+        return TProblem::error(ValidCallsMissingText);
     QString error;
-    if (ScorePileupLogs(store, pileup, scoreLines, &messages, &error))
-        return true;
-    // The valid-calls chooser has shown its own message already.
-    if (error != ValidCallsMissingText && !error.isEmpty())
-        messages.showError(error);
-    return false;
+    if (!ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, &error))
+        return TProblem::error(error);
+    return TStatus::done();
 }
 
 void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
 #include <QString>
 #include <QStringList>
 
-class IMessageBoxes;
 class TPileupStore;
 
 // The valid calls of a pileup, read once for a whole scoring pass. Lines are
@@ -55,15 +55,9 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
                        QString *error = nullptr);
 
 // Scores every log of a named pileup on this machine against the pileup's
-// newest valid-calls file. Without a valid-calls file the chooser's message is
-// shown through `messages` (when given) and the result is false.
-bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                     IMessageBoxes *messages = nullptr, QString *error = nullptr);
-
-// ScorePileupLogs with every failure shown: the chooser's own message when
-// the pileup has no valid-calls file, the reason when a file cannot be read.
-bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                             IMessageBoxes &messages);
+// newest valid-calls file. Fails with ValidCallsMissingText when the pileup
+// has no valid-calls file, or with the reason a file cannot be read.
+TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines);
 
 // Log names of the pileup's paper logs, in listing order.
 void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames);

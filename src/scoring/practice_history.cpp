@@ -92,8 +92,7 @@ void ListPracticePileups(const QString &scoreHistoryFile, TNameList &availablePi
         list.add(new TPracticeHistory(name));
 }
 
-bool ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock,
-                          IMessageBoxes &messages)
+TStatus ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock)
 {
     const double now = nowDay(clock);
     for (TPracticeHistory *record : list) {
@@ -103,11 +102,11 @@ bool ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list,
         if (!pileup)
             continue;
         QStringList lines;
-        if (!ScorePileupLogsOrReport(store, *pileup, &lines, messages))
-            return false;
+        if (const TStatus scored = ScorePileupLogs(store, *pileup, &lines); !scored)
+            return scored;
         computeOne(*record, lines, now);
     }
-    return true;
+    return TStatus::done();
 }
 
 std::optional<double> StampToDateTime(const QString &stamp)
@@ -202,19 +201,18 @@ std::optional<QString> PickInfrequentPileup(const TPracticeHistoryList &list)
     return candidate;
 }
 
-std::optional<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                                              TNameList &availablePileups, const IClock &clock,
-                                              IMessageBoxes &messages)
+TResult<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString &scoreHistoryFile,
+                                        TNameList &availablePileups, const IClock &clock)
 {
     TPracticeHistoryList list;
     ListPracticePileups(scoreHistoryFile, availablePileups, list);
-    if (!ComputePracticeStats(store, list, clock, messages))
-        return std::nullopt;
+    if (const TStatus computed = ComputePracticeStats(store, list, clock); !computed)
+        return computed.problem();
     list.sort(CompareInfrequent);
     const std::optional<QString> pick = PickInfrequentPileup(list);
     if (!pick)
-        messages.showInformation(NoInfrequentPileupText);
-    return pick;
+        return TProblem::notice(NoInfrequentPileupText);
+    return *pick;
 }
 
 bool ConfirmPileupStart(const QString &event, IMessageBoxes &messages)

@@ -72,11 +72,11 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
     return chart;
 }
 
-bool LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart, IMessageBoxes &messages)
+TStatus LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart)
 {
     QStringList lines;
-    if (!ScorePileupLogsOrReport(store, pileup, &lines, messages))
-        return false;
+    if (const TStatus scored = ScorePileupLogs(store, pileup, &lines); !scored)
+        return scored;
     *chart = PracticeTrendChart(pileup.text(), lines);
-    return true;
+    return TStatus::done();
 }

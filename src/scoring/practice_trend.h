@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/result.h"
 #include "common/chart_data.h"
 #include "store/pileup_name.h"
 
 #include <QString>
 #include <QStringList>
 
-class IMessageBoxes;
 class TPileupStore;
 
 namespace PracticeTrendTexts {
@@ -30,6 +30,6 @@ QString PracticeTrendFileName(const QString &pileup);
 // out; so is a log whose name carries no run time. The note says so.
 TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLines);
 
-// The same from the pileup's logs on this machine. False, with the reason
-// shown, when they cannot be scored.
-bool LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart, IMessageBoxes &messages);
+// The same from the pileup's logs on this machine. Fails with the reason when
+// they cannot be scored.
+TStatus LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart);

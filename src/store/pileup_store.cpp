@@ -1,7 +1,6 @@
 #include "pileup_store.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 
 QString ChooseNewestFile(const QString &folder, const QStringList &marks)
 {
@@ -27,12 +26,9 @@ QString FindAudioFile(const QString &folder)
     return ChooseNewestFile(folder, {QStringLiteral(".WAV"), QStringLiteral(".MP3")});
 }
 
-QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo)
+QString FindValidCallsFile(const QString &folder)
 {
-    const QString file = ChooseNewestFile(folder, {QStringLiteral(".TXT")});
-    if (file.isEmpty() && reportTo)
-        reportTo->showError(ValidCallsMissingText);
-    return file;
+    return ChooseNewestFile(folder, {QStringLiteral(".TXT")});
 }
 
 QString LogNameOf(const QString &path)
@@ -127,10 +123,10 @@ bool TPileupStore::PileupHasReports(const TPileupName &name) const
                        [](const QString &path) { return fileNameOf(path).contains(QStringLiteral("RP_")); });
 }
 
-bool TPileupStore::PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo) const
+bool TPileupStore::PileupHasTestData(const TPileupName &name) const
 {
     const QString folder = wavesAndChecksFolder(name);
-    const QString validCalls = FindValidCallsFile(folder, reportTo);
+    const QString validCalls = FindValidCallsFile(folder);
     const QString audio = FindAudioFile(folder);
     return !validCalls.isEmpty() && !audio.isEmpty() && fileExists(validCalls) && fileExists(audio);
 }

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class IMessageBoxes;
-
 // Folder names of the store. Both sides are keyed by the pileup's name:
 //   programFolder/<name>/WavesAndChecks, Logs, TimedScores      (on-site side)
 //   dataFolder<name>/Logs, PaperLogs, TimedScores, Reports       (this machine)
@@ -29,9 +27,9 @@ QString ChooseNewestFile(const QString &folder, const QStringList &marks);
 // The pileup's audio file (".WAV" or ".MP3" anywhere in the path); empty if none.
 QString FindAudioFile(const QString &folder);
 
-// The pileup's valid-calls file (".TXT" anywhere in the path). When there is
-// none, gives empty text and, with `reportTo`, shows the error box.
-QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo = nullptr);
+// The pileup's valid-calls file (".TXT" anywhere in the path); empty if none,
+// which the caller reports as ValidCallsMissingText where it matters.
+QString FindValidCallsFile(const QString &folder);
 
 // Upper-cased file name without its extension: the log name of a log file.
 QString LogNameOf(const QString &path);
@@ -78,7 +76,7 @@ public:
 
     bool PileupHasLogs(const TPileupName &name) const;
     bool PileupHasReports(const TPileupName &name) const;
-    bool PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo = nullptr) const;
+    bool PileupHasTestData(const TPileupName &name) const;
     bool PileupHasOnSiteTimedScores(const TPileupName &name) const;
 
 private:

@@ -62,8 +62,8 @@ protected:
     ViewReportsWindowTest() : window(messages)
     {
         TReportCandidates candidates;
-        EXPECT_TRUE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates, messages));
-        EXPECT_TRUE(WriteReports(pileups.store, "Alpha", candidates.runs, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates)));
+        EXPECT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", candidates.runs)));
         savedFolder = pileups.tree.makeFolder("saved");
         defaultFolder = pileups.tree.makeFolder("data/QuorvexSavedReports");
     }

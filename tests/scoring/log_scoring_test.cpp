@@ -121,7 +121,7 @@ TEST_F(PileupScoringTest, ScoresEveryLogAgainstTheNewestValidCallsAndRanks)
     tree.writeLines("data/Alpha/PaperLogs/c_2019-03-05-1409.log", {"K5Z"});
 
     QStringList lines;
-    ASSERT_TRUE(ScorePileupLogs(store, "alpha", &lines, &messages));
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "alpha", &lines)));
     EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5", "B_2019-03-05-1408,3,13", "C_2019-03-05-1409,2,8"}));
 
     TNameList paper;
@@ -142,17 +142,16 @@ TEST_F(PileupScoringTest, ScoresEveryLogAgainstTheNewestValidCallsAndRanks)
 TEST_F(PileupScoringTest, MissingLogsFolderGivesNoScores)
 {
     QStringList lines = {"stale"};
-    EXPECT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
+    EXPECT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(PileupScoringTest, MissingValidCallsFileStopsWithTheChoosersMessage)
+TEST_F(PileupScoringTest, MissingValidCallsFileStopsWithItsMessage)
 {
     tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
     QStringList lines;
-    QString error;
-    EXPECT_FALSE(ScorePileupLogs(store, "Alpha", &lines, &messages, &error));
+    EXPECT_FALSE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"Valid calls file is missing -- cannot run this pileup"}));
     EXPECT_TRUE(lines.isEmpty());

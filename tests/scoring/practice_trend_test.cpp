@@ -56,14 +56,14 @@ TEST(PracticeTrend, ScoresThePileupsLogsOnThisMachine)
     tree.addLog("Club Night", "K1ABC_2024-05-02-1930", {"K1ABC", "W9XYZ", "DL1ABC"});
     FakeMessageBoxes messages;
     TChartData chart;
-    ASSERT_TRUE(LoadPracticeTrend(tree.store, "Club Night", &chart, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, LoadPracticeTrend(tree.store, "Club Night", &chart)));
     ASSERT_EQ(chart.series.size(), 1);
     EXPECT_EQ(chart.series.first().points,
               QList<QPointF>({QPointF(msecsOf("2024-05-01-1930"), 2), QPointF(msecsOf("2024-05-02-1930"), 3)}));
     EXPECT_TRUE(messages.shown().isEmpty());
 
     QFile::remove(tree.store.wavesAndChecksFolder("Club Night") + "/calls.txt");
-    EXPECT_FALSE(LoadPracticeTrend(tree.store, "Club Night", &chart, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadPracticeTrend(tree.store, "Club Night", &chart)));
     EXPECT_EQ(messages.texts(), QStringList({ValidCallsMissingText}));
 }
 

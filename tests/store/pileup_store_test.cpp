@@ -1,6 +1,5 @@
 #include "common/file_system.h"
 #include "store/pileup_store.h"
-#include "support/fake_message_boxes.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +52,13 @@ TEST_F(ChooserTest, AMarkInTheFolderPathQualifiesEveryFile)
     EXPECT_EQ(FindValidCallsFile(tree.path("old.txt.d")), path);
 }
 
-TEST_F(ChooserTest, MissingValidCallsFileIsReportedOnlyWhenAsked)
+// The chooser only looks: whoever needs the file says that it is missing
+// (ValidCallsMissingText), as scoring a pileup without one does.
+TEST_F(ChooserTest, MissingValidCallsFileGivesNothing)
 {
     file("pileup.wav", kOlder);
-    FakeMessageBoxes messages;
     EXPECT_TRUE(FindValidCallsFile(folder()).isEmpty());
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_TRUE(FindValidCallsFile(folder(), &messages).isEmpty());
-    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
-              QStringList({"Valid calls file is missing -- cannot run this pileup"}));
+    EXPECT_EQ(ValidCallsMissingText, "Valid calls file is missing -- cannot run this pileup");
     EXPECT_TRUE(FindAudioFile(tree.path("missing")).isEmpty());
 }
 

@@ -242,7 +242,7 @@ void TfmReviewRun::run(const TPileupStore &store, const TPileupName &pileup, con
     m_store = store;
     m_pileup = pileup;
     m_saveFolder = saveFolder;
-    if (!ListReviewRuns(store, pileup, &m_runs, m_messages))
+    if (!ShowIfProblem(m_messages, ListReviewRuns(store, pileup, &m_runs)))
         return;
     if (m_runs.isEmpty()) {
         m_messages.showInformation(RunReviewTexts::NoRuns);
