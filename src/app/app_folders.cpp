@@ -2,6 +2,8 @@
 
 #include "app/score_history_sync.h"
 #include "common/file_system.h"
+#include "common/staged_folder.h"
+#include "store/pileup_store.h"
 
 #include <QStandardPaths>
 
@@ -52,10 +54,27 @@ QString defaultDataFolder()
     return childPath(childPath(sharedDocumentsFolder(), QStringLiteral("Tavrik")), QStringLiteral("Quorvex")) + u'/';
 }
 
+void RemoveOwnTemporaries(const TAppFolders &folders)
+{
+    removeOwnTemporaryFiles(folders.dataFolder);
+    for (const QString &pileup : listSubfolders(folders.dataFolder)) {
+        removeOwnTemporaryFiles(pileup);
+        for (const QString &sub : {StoreNames::Logs, StoreNames::PaperLogs, StoreNames::TimedScores, StoreNames::Reports})
+            removeOwnTemporaryFiles(childPath(pileup, sub));
+    }
+    removeOwnTemporaryFiles(folders.programFolder);
+    removeStaleStagingFolders(folders.programFolder);
+    for (const QString &pileup : listSubfolders(folders.programFolder)) {
+        for (const QString &sub : {StoreNames::WavesAndChecks, StoreNames::Logs, StoreNames::TimedScores})
+            removeOwnTemporaryFiles(childPath(pileup, sub));
+    }
+}
+
 bool SetUpFolders(const TAppFolders &folders, QString *error)
 {
     if (!createFolder(folders.dataFolder, error) || !createFolder(folders.defaultReportsFolder, error)
         || !createFolder(folders.defaultScoresFolder, error))
         return false;
+    RemoveOwnTemporaries(folders);
     return SyncScoreHistory(folders, error);
 }

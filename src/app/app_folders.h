@@ -37,6 +37,15 @@ QString sharedDocumentsFolder();
 // without regard to letter case.
 QString defaultDataFolder();
 
+// Removes the temporaries that saves killed half-way left in the folders the
+// program writes: the data folder and the program folder themselves, and the
+// folders of every pileup on both sides; and the half-built pileups that a
+// killed make-pileup left beside the others. Only our own temporaries go
+// (IsOwnTemporaryFileName, removeStaleStagingFolders); a folder that cannot
+// be written is passed over.
+void RemoveOwnTemporaries(const TAppFolders &folders);
+
 // Creates the data folder and the two default saved-file folders when they
-// are missing, then brings the working score history up to date.
+// are missing, removes our own left-over temporaries, then brings the working
+// score history up to date.
 bool SetUpFolders(const TAppFolders &folders, QString *error = nullptr);

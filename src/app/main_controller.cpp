@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
 #include "common/result.h"
@@ -253,6 +254,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     board->paperLogsFolder = m_activePileup.paperLogsFolder;
     QStringList lines;
     QString error;
+    ShowProblems(m_messages, UnreadableNameProblems(m_activePileup.logsFolder, IsLogFileName));
     if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, &lines, &error)) {
         m_messages.showError(m_activePileup.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
         return false;

@@ -5,8 +5,10 @@
 
 void ScanPileupFolders(const QString &dataFolder, TNameList &pileupNames, TNameList &pileupFolders)
 {
-    for (const QString &folder : listSubfolders(dataFolder)) {
-        pileupFolders.add(folder);
-        pileupNames.add(fileNameOf(folder));
-    }
+    const QStringList folders = listSubfolders(dataFolder);
+    QStringList names;
+    for (const QString &folder : folders)
+        names.append(fileNameOf(folder));
+    pileupFolders.addLines(folders);
+    pileupNames.addLines(names);
 }

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "common/name_list.h"
+
 #include <QString>
+#include <QStringList>
 
 struct TAppFolders;
+
+// The rows the start-up merge writes: every row of the backup, then each
+// installed row whose pileup (its whole first field, letter case ignored)
+// has no row yet, sorted without regard to case with duplicate lines dropped.
+// The result keeps the backup's encoding.
+TNameList MergeScoreHistory(const TNameList &backup, const QStringList &installed);
 
 // Brings the working score history up to date at start-up. The working copy
 // becomes the installed copy; when a backup exists, its rows are merged back

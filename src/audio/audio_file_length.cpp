@@ -1,5 +1,7 @@
 #include "audio_file_length.h"
 
+#include "common/file_system.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -56,7 +58,7 @@ bool isWavFile(QFile &file)
 // Walks the chunks of a RIFF file. A data chunk that claims more bytes than
 // the file holds (a recording cut short, or a streamed file whose sizes were
 // never filled in) counts with the bytes that are really there.
-qint64 wavLengthMs(QFile &file, QString *error)
+qint64 wavLengthMs(QFile &file, const QString &path, QString *error)
 {
     const qint64 fileSize = file.size();
     qint64 at = 12;
@@ -80,7 +82,7 @@ qint64 wavLengthMs(QFile &file, QString *error)
             format.blockAlign = littleEndian16(fmt.constData() + 12);
         } else if (id == "data") {
             if (!format.found) {
-                setError(error, QStringLiteral("\"%1\" is a WAV file without a format").arg(shown(file.fileName())));
+                setError(error, QStringLiteral("\"%1\" is a WAV file without a format").arg(shown(path)));
                 return -1;
             }
             const qint64 dataBytes = std::clamp(fileSize - body, qint64(0), size);
@@ -91,12 +93,12 @@ qint64 wavLengthMs(QFile &file, QString *error)
                 return roundedDivision((dataBytes / format.blockAlign) * 1000, format.sampleRate);
             if (format.bytesPerSecond > 0)
                 return roundedDivision(dataBytes * 1000, format.bytesPerSecond);
-            setError(error, QStringLiteral("\"%1\" is a WAV file with an unusable format").arg(shown(file.fileName())));
+            setError(error, QStringLiteral("\"%1\" is a WAV file with an unusable format").arg(shown(path)));
             return -1;
         }
         at = body + size + (size & 1);
     }
-    setError(error, QStringLiteral("\"%1\" is a WAV file without sample data").arg(shown(file.fileName())));
+    setError(error, QStringLiteral("\"%1\" is a WAV file without sample data").arg(shown(path)));
     return -1;
 }
 
@@ -109,7 +111,7 @@ struct TMpg123Deleter
     }
 };
 
-qint64 mpegLengthMs(const QString &path, QString *error)
+qint64 mpegLengthMs(int fd, const QString &path, QString *error)
 {
     const QString notAudio = QStringLiteral("\"%1\" is neither a WAV nor an MP3 file").arg(shown(path));
     mpg123_init();
@@ -120,7 +122,7 @@ qint64 mpegLengthMs(const QString &path, QString *error)
         return -1;
     }
     mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
-    if (mpg123_open(handle.get(), QFile::encodeName(path).constData()) != MPG123_OK) {
+    if (mpg123_open_fd(handle.get(), fd) != MPG123_OK) {
         setError(error, QStringLiteral("Cannot open \"%1\"").arg(shown(path)));
         return -1;
     }
@@ -146,13 +148,11 @@ qint64 mpegLengthMs(const QString &path, QString *error)
 
 qint64 AudioFileLengthMs(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Cannot open \"%1\". %2").arg(shown(path), file.errorString()));
+    QFile file;
+    if (!openForReading(file, path, error))
         return -1;
-    }
     if (isWavFile(file))
-        return wavLengthMs(file, error);
-    file.close();
-    return mpegLengthMs(path, error);
+        return wavLengthMs(file, path, error);
+    // The descriptor that was checked to be a regular file is the one read.
+    return mpegLengthMs(file.handle(), path, error);
 }

@@ -1,5 +1,6 @@
 #include "date_time.h"
 
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cmath>
@@ -34,7 +35,13 @@ QString formatRunStamp(const QDateTime &moment)
 
 QDateTime parseMinute(const QString &text)
 {
-    QDateTime moment = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm"));
+    // Qt's "yyyy" also takes a sign, which would give run names such as
+    // "K1ABC_-0001-01-01-0000"; only the exact form is a moment.
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}$"));
+    const QString trimmed = text.trimmed();
+    if (!form.match(trimmed).hasMatch())
+        return {};
+    QDateTime moment = QDateTime::fromString(trimmed, QStringLiteral("yyyy-MM-dd HH:mm"));
     moment.setTimeSpec(Qt::LocalTime);
     return moment;
 }

@@ -35,10 +35,16 @@ TCopyResult CopyFileBytes(const QString &source, const QString &target, TCopyMod
     const QString resolvedTarget = resolvePath(target);
     if (mode == TCopyMode::KeepExisting && fileExists(resolvedTarget))
         return TCopyResult::Kept;
-    QFile in(resolvePath(source));
-    if (!fileExists(source) || !in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    QString reason;
+    if (!fileExists(source)) {
         if (error)
-            *error = copyError(source, target, fileExists(source) ? in.errorString() : QStringLiteral("The file does not exist."));
+            *error = copyError(source, target, QStringLiteral("The file does not exist."));
+        return TCopyResult::Failed;
+    }
+    if (!openForReading(in, source, &reason)) {
+        if (error)
+            *error = copyError(source, target, reason);
         return TCopyResult::Failed;
     }
     QSaveFile out(resolvedTarget);

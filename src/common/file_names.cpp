@@ -1,5 +1,8 @@
 #include "file_names.h"
 
+#include "file_system.h"
+
+#include <QRegularExpression>
 #include <QStringList>
 
 bool isPortableFileName(const QString &name)
@@ -24,4 +27,37 @@ bool isPortableFileName(const QString &name)
         QStringLiteral("LPT8"), QStringLiteral("LPT9"),
     };
     return !reserved.contains(stem);
+}
+
+namespace {
+
+bool isKind(const QString &path, QLatin1String prefix, Qt::CaseSensitivity prefixCase, QLatin1String ending)
+{
+    const QString name = fileNameOf(path);
+    return name.size() >= prefix.size() + ending.size() && name.startsWith(prefix, prefixCase)
+        && name.endsWith(ending, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool IsLogFileName(const QString &path)
+{
+    return isKind(path, QLatin1String(), Qt::CaseInsensitive, QLatin1String(".log"));
+}
+
+bool IsTimedScoreFileName(const QString &path)
+{
+    return isKind(path, QLatin1String("TS_"), Qt::CaseInsensitive, QLatin1String(".txt"));
+}
+
+bool IsReportFileName(const QString &path)
+{
+    return isKind(path, QLatin1String("RP_"), Qt::CaseSensitive, QLatin1String(".csv"));
+}
+
+bool IsOwnTemporaryFileName(const QString &path)
+{
+    static const QRegularExpression pattern(QStringLiteral("^.+\\.(log|txt|csv|rst|wav|mp3)\\.[A-Za-z]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(fileNameOf(path)).hasMatch();
 }

@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include "name_index.h"
 
 // File-system helpers. Folder and file names are looked up without regard to
 // letter case, as on Windows, so that a pileup folder copied from Windows as
@@ -22,6 +25,31 @@ QString resolvePath(const QString &path);
 // joinPath(folder, name) resolved as above.
 QString childPath(const QString &folder, const QString &name);
 
+// childPath for many names in one folder: the folder is listed once, when a
+// name is first not found as spelt, rather than once for every such name.
+// The entries are those of that moment; tell it of the files written since
+// (added) so that a later name in other letter case finds them.
+class TFolderEntries
+{
+public:
+    explicit TFolderEntries(const QString &folder);
+
+    // The same path as childPath(folder, name).
+    QString childPath(const QString &name) const;
+    // An entry of this name exists now.
+    void added(const QString &name);
+
+private:
+    void list() const;
+    void remember(const QString &entry) const;
+
+    QString m_folder;
+    mutable bool m_listed = false;
+    mutable QString m_realFolder;  // the folder as resolvePath spells it
+    mutable TNameIndex m_index;    // the listed names, letter case ignored
+    mutable QStringList m_entries; // by index: the entry resolvePath picks for the name
+};
+
 bool folderExists(const QString &path);
 bool fileExists(const QString &path);
 
@@ -34,9 +62,30 @@ bool createEmptyFile(const QString &path, QString *error = nullptr);
 
 bool removeFile(const QString &path);
 
+// Opens a file for reading, but only a regular file or a link to one: a FIFO
+// would block the reader until some writer came, and a device such as
+// /dev/zero never ends. The error names the file.
+bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
+
 // Full paths of the files directly in `folder` (no sub-folders), in
-// case-insensitive name order. A missing folder gives no files.
+// case-insensitive name order. A missing folder gives no files. Temporaries
+// that a killed save of ours left (IsOwnTemporaryFileName) are not listed:
+// they are no data, and may be cut short.
 QStringList listFiles(const QString &folder);
+
+// The names of the files directly in the folder that are not valid UTF-8
+// (copied from a system with another code page). Qt leaves such files out of
+// every listing and no path built from the name opens them, so they would
+// vanish without a word; callers use this to say which file was skipped.
+// Each bad byte shows as U+FFFD. Always empty where names are not bytes.
+QStringList unreadableFileNames(const QString &folder);
+
+// Why such a file was skipped, for the player.
+QString unreadableNameText(const QString &folder, const QString &shownName);
+
+// Removes the temporaries that killed saves of ours left directly in the
+// folder; gives how many were removed. Nothing else is touched.
+int removeOwnTemporaryFiles(const QString &folder);
 
 // Full paths of the sub-folders directly in `folder`, in case-insensitive order.
 QStringList listSubfolders(const QString &folder);
@@ -50,6 +99,10 @@ QString folderOf(const QString &path);
 // The file name with the text from its last "." on removed: "c.txt.bak" -> "c.txt".
 QString withoutExtension(const QString &fileName);
 
+// The file-type test: `mark` (upper case, such as ".LOG" or "TS_") anywhere
+// in the upper-cased path.
+bool pathHasMark(QStringView path, QLatin1String mark);
+
 // Case-insensitive ordinal comparison, the one order used for names everywhere.
 inline int compareNames(const QString &a, const QString &b)
 {
@@ -59,3 +112,8 @@ inline bool sameName(const QString &a, const QString &b)
 {
     return compareNames(a, b) == 0;
 }
+// The same order as a "less" for sorting and ordered sets.
+struct TNameLess
+{
+    bool operator()(const QString &a, const QString &b) const { return compareNames(a, b) < 0; }
+};

@@ -24,6 +24,8 @@ public:
 
     // Adds a line; gives its index, or -1 when it was dropped as a duplicate.
     int add(const QString &line);
+    // Adds many lines at once in n log n time, with the same result as adding
+    // them one by one. Prefer it to add() in a loop.
     void addLines(const QStringList &lines);
 
     // Index of the first line equal to `line` without regard to case, or -1.

@@ -22,11 +22,24 @@ struct TProblem
     static TProblem notice(QString text) { return {std::move(text), Kind::Notice}; }
 };
 
+// Problems met on the way that did not stop the work (a file passed over,
+// say). They are shown before the problem that did stop it, if there is one.
+class TWarnings
+{
+public:
+    const QList<TProblem> &warnings() const { return m_warnings; }
+    void addWarning(TProblem warning) { m_warnings.append(std::move(warning)); }
+    void addWarnings(const QList<TProblem> &warnings) { m_warnings.append(warnings); }
+
+private:
+    QList<TProblem> m_warnings;
+};
+
 // A value, or the problem that kept it from being made: the logic returns
 // this and the window or the command line shows the problem. (C++20 has no
 // std::expected; this is the little of it we need.)
 template <typename T>
-class [[nodiscard]] TResult
+class [[nodiscard]] TResult : public TWarnings
 {
 public:
     TResult(T value) : m_value(std::move(value)) {}
@@ -51,7 +64,7 @@ private:
 };
 
 // Done, or the problem that stopped it.
-class [[nodiscard]] TStatus
+class [[nodiscard]] TStatus : public TWarnings
 {
 public:
     TStatus() = default;
@@ -90,9 +103,22 @@ inline void ShowProblems(IMessageBoxes &messages, const QList<TProblem> &problem
 template <typename TOutcome>
 bool ShowIfProblem(IMessageBoxes &messages, const TOutcome &outcome)
 {
+    ShowProblems(messages, outcome.warnings());
     if (!outcome.ok())
         ShowProblem(messages, outcome.problem());
     return outcome.ok();
+}
+
+// `to` with the warnings of `from` before its own: what a step gives back
+// after a lower step that went on past something.
+template <typename TOutcome>
+TOutcome WithWarningsOf(const TWarnings &from, TOutcome to)
+{
+    QList<TProblem> warnings = from.warnings();
+    warnings.append(to.warnings());
+    static_cast<TWarnings &>(to) = TWarnings();
+    to.addWarnings(warnings);
+    return to;
 }
 
 inline bool ShowIfProblem(IMessageBoxes &messages, const QList<TProblem> &problems)

@@ -28,9 +28,12 @@ bool startsWith(const QByteArray &bytes, std::initializer_list<unsigned char> pr
     return true;
 }
 
+// The caller has taken off the one mark that selects the encoding. Qt's
+// decoder would drop a second one as well, so a file that begins with several
+// marks would lose one at each save; any further mark is text and is kept.
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes, bool *ok = nullptr)
 {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (ok)
         *ok = !decoder.hasError();

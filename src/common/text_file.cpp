@@ -5,30 +5,22 @@
 
 #include "file_system.h"
 
+#include <algorithm>
+
 QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-                ++i;
-            start = i + 1;
-        }
-        ++i;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
+    forEachTextLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
 QString joinTextLines(const QStringList &lines)
 {
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QString text;
+    text.reserve(size);
     for (const QString &line : lines) {
         text += line;
         text += QStringLiteral("\r\n");
@@ -36,22 +28,52 @@ QString joinTextLines(const QStringList &lines)
     return text;
 }
 
-bool readTextFile(const QString &path, TTextFile *file, QString *error)
+bool readText(const QString &path, QString *text, QString *error, TextEncoding *encoding)
 {
-    QFile in(resolvePath(path));
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!openForReading(in, path, error))
+        return false;
+    // Read in the size the file says it has (a read allocates what it is
+    // asked for), then on until its end or one byte beyond the limit, which
+    // tells a file that is too big, also one that grows while it is read.
+    QByteArray bytes = in.read(std::min(in.size(), MaxTextFileBytes) + 1);
+    while (bytes.size() <= MaxTextFileBytes && in.error() == QFileDevice::NoError) {
+        const QByteArray more = in.read(std::min<qint64>(64 * 1024, MaxTextFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (in.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
+            *error = QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), in.errorString());
         return false;
     }
-    const QByteArray bytes = in.readAll();
-    file->lines = splitTextLines(decodeText(bytes, &file->encoding));
+    if (bytes.size() > MaxTextFileBytes) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" is larger than %2 MB, far more than any file of the program "
+                                    "holds, and was not read.")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(MaxTextFileBytes / (1024 * 1024));
+        return false;
+    }
+    *text = decodeText(bytes, encoding);
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+bool readTextFile(const QString &path, TTextFile *file, QString *error)
 {
-    QSaveFile out(resolvePath(path));
+    QString text;
+    if (!readText(path, &text, error, &file->encoding))
+        return false;
+    file->lines = splitTextLines(text);
+    return true;
+}
+
+namespace {
+
+bool writeBytesTo(const QString &realPath, const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile out(realPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
         if (error)
             *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), out.errorString());
@@ -60,8 +82,25 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return true;
 }
 
-bool writeTextFile(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)
+QByteArray textFileBytes(const QStringList &lines, TextEncoding readAs)
 {
     const QString text = joinTextLines(lines);
-    return writeFileAtomically(path, encodeText(text, encodingForWriting(readAs, text)), error);
+    return encodeText(text, encodingForWriting(readAs, text));
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    return writeBytesTo(resolvePath(path), path, bytes, error);
+}
+
+bool writeTextFile(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)
+{
+    return writeFileAtomically(path, textFileBytes(lines, readAs), error);
+}
+
+bool writeTextFileAsSpelt(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)
+{
+    return writeBytesTo(path, path, textFileBytes(lines, readAs), error);
 }

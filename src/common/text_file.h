@@ -4,13 +4,38 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
-// Splits text into lines: CR, LF or CR LF end a line. A last line without an
-// end still counts; an ending after the last line adds no empty line.
+// Calls `visit` with each line of the text, in order, as a view into it: CR,
+// LF or CR LF end a line. A last line without an end still counts; an ending
+// after the last line adds no empty line. Reading a log copies no line.
+template <typename Visit>
+void forEachTextLine(QStringView text, Visit &&visit)
+{
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            visit(text.sliced(start, i - start));
+            if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < size)
+        visit(text.sliced(start));
+}
+
+// The lines of forEachTextLine as a list.
 QStringList splitTextLines(const QString &text);
 
 // Joins lines with CR LF after every line.
 QString joinTextLines(const QStringList &lines);
+
+// No file of the program comes near this size; a bigger one is refused
+// rather than read whole into memory.
+constexpr qint64 MaxTextFileBytes = 64 * 1024 * 1024;
 
 struct TTextFile
 {
@@ -20,6 +45,8 @@ struct TTextFile
 
 // Reads a whole text file. Gives false and an error text when it cannot be read.
 bool readTextFile(const QString &path, TTextFile *file, QString *error = nullptr);
+// The same, as one text with its line ends.
+bool readText(const QString &path, QString *text, QString *error = nullptr, TextEncoding *encoding = nullptr);
 
 // Writes the lines whole through a temporary file and an atomic rename, so a
 // crash never leaves half a file. `readAs` is the encoding the lines were read
@@ -29,3 +56,8 @@ bool writeTextFile(const QString &path, const QStringList &lines,
 
 // Writes raw bytes the same way.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// writeTextFile to a path whose letter case is already that on disk, as
+// TFolderEntries gives it: the folder is not searched for the name again.
+bool writeTextFileAsSpelt(const QString &path, const QStringList &lines,
+                          TextEncoding readAs = TextEncoding::Utf8, QString *error = nullptr);

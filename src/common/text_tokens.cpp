@@ -5,27 +5,21 @@
 QStringList splitTokens(QStringView text, QStringView separators)
 {
     QStringList tokens;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool isSeparator = separators.contains(text.at(i));
-        if (isSeparator) {
-            if (start >= 0) {
-                tokens.append(text.mid(start, i - start).toString());
-                start = -1;
-            }
-        } else if (start < 0) {
-            start = i;
-        }
-    }
-    if (start >= 0)
-        tokens.append(text.mid(start).toString());
+    forEachToken(text, separators, [&tokens](QStringView token) {
+        tokens.append(token.toString());
+        return true;
+    });
     return tokens;
 }
 
 QString firstCommaField(const QString &line)
 {
-    const QStringList tokens = splitTokens(line, u",");
-    return tokens.isEmpty() ? QString() : tokens.first();
+    QString first;
+    forEachToken(line, u",", [&first](QStringView token) {
+        first = token.toString();
+        return false;
+    });
+    return first;
 }
 
 qint64 leadingInteger(QStringView text)
@@ -49,7 +43,7 @@ qint64 leadingInteger(QStringView text)
     return std::min(value, limit);
 }
 
-QString trimControls(const QString &text)
+QStringView trimmedControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -57,11 +51,29 @@ QString trimControls(const QString &text)
         ++begin;
     while (end > begin && text.at(end - 1).unicode() <= u' ')
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString trimControls(const QString &text)
+{
+    const QStringView trimmed = trimmedControls(text);
+    // A text without blanks at its ends is shared, not copied.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 qint64 wholeInteger(QStringView text)
 {
+    // Digits alone, by far the most common field, are read in one pass.
+    constexpr qint64 limit = std::numeric_limits<qint32>::max();
+    qint64 value = 0;
+    qsizetype digits = 0;
+    while (digits < text.size() && text.at(digits) >= u'0' && text.at(digits) <= u'9') {
+        value = std::min<qint64>(value * 10 + (text.at(digits).unicode() - u'0'), limit + 1);
+        ++digits;
+    }
+    if (digits > 0 && digits == text.size())
+        return std::min(value, limit);
+
     const QStringView trimmed = text.trimmed();
     qsizetype i = 0;
     if (i < trimmed.size() && (trimmed.at(i) == u'-' || trimmed.at(i) == u'+'))

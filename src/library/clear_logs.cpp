@@ -55,22 +55,23 @@ TStatus OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile
     *dialog = TClearLogs();
     dialog->caption = QStringLiteral("Clearing logs for the ") + pileup.text() + QStringLiteral(" pileup");
     dialog->pileup = pileup;
-    if (const TStatus loaded = LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs); !loaded)
+    const TStatus loaded = LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs);
+    if (!loaded)
         return loaded;
     dialog->applyCheckRule(TCheckRule::UncheckAll);
-    return TStatus::done();
+    return loaded;
 }
 
 QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run)
 {
     const QString name = run.runName();
     QStringList files = {
-        childPath(store.logsFolder(pileup), name + QStringLiteral(".log")),
         childPath(store.timedScoresFolder(pileup), QStringLiteral("TS_") + name + QStringLiteral(".txt")),
         childPath(store.reportsFolder(pileup), QStringLiteral("RP_") + name + QStringLiteral(".csv")),
     };
     if (!run.isComputerLog)
         files.append(childPath(store.paperLogsFolder(pileup), name + QStringLiteral(".log")));
+    files.append(childPath(store.logsFolder(pileup), name + QStringLiteral(".log")));
     return files;
 }
 

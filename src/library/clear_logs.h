@@ -37,8 +37,11 @@ QList<TCheckItem> ClearCheckItems();
 TStatus OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
                       TClearLogs *dialog);
 
-// The files of a run on this machine: its log, timed-score file and report,
-// and for a paper run its paper log. They need not exist.
+// The files of a run on this machine: its timed-score file, its report, for a
+// paper run its paper log, and last its log. They need not exist. The log
+// goes last because it is what lists the run: a clear cut short (the program
+// killed) leaves the run listed while any of its files remain, so that
+// clearing it again finishes the job.
 QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run);
 
 // Deletes the existing files of every checked run and drops those runs from

@@ -1,5 +1,6 @@
 #include "onsite_summary.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "store/pileup_store.h"
 #include "review/timed_score.h"
@@ -16,7 +17,8 @@ TOnSiteResults fromTimedScores(const TPileupStore &store, const TPileupName &pil
 {
     TOnSiteResults results;
     TTimedScoreList records;
-    LoadTimedScores(store.onSiteTimedScoresFolder(pileup), records, CompareByCallsThenChars);
+    if (!LoadTimedScores(store.onSiteTimedScoresFolder(pileup), records, CompareByCallsThenChars, &results.error))
+        return results;
     if (records.isEmpty())
         return results;
     results.winner = records.at(0)->GetCall();
@@ -33,27 +35,29 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
     TOnSiteResults results;
     QStringList logs;
     for (const QString &path : listFiles(store.onSiteLogsFolder(pileup))) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (IsLogFileName(path))
             logs.append(path);
     }
     if (logs.isEmpty())
         return results;
     // Without valid calls the logs cannot be scored: the row says N/A and 0.
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup));
-    if (validCallsFile.isEmpty() && messages)
-        messages->showError(ValidCallsMissingText);
+    const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (messages)
+        ShowIfProblem(*messages, validCallsFile);
     TValidCalls validCalls;
-    if (validCallsFile.isEmpty() || !validCalls.load(validCallsFile)) {
+    if (!validCallsFile) {
         results.validCallsMissing = true;
         return results;
     }
+    if (!validCalls.load(*validCallsFile, &results.error))
+        return results;
 
     TPlayerScoreList scores;
     quint64 sum = 0;
     for (const QString &log : std::as_const(logs)) {
         QString line;
-        if (!ScoreLog(log, validCalls, &line))
-            continue;
+        if (!ScoreLog(log, validCalls, &line, &results.error))
+            return TOnSiteResults{.error = results.error};
         auto *score = new TPlayerScore(line);
         scores.add(score);
         const auto calls = static_cast<quint32>(std::max(0, score->GetCallsCopied()));
@@ -100,7 +104,12 @@ quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup,
 QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
                               IMessageBoxes *messages)
 {
-    const TOnSiteResults results = ComputeOnSiteResults(store, pileup, messages);
+    return BuildOnSiteSummaryRow(store, pileup, ComputeOnSiteResults(store, pileup, messages), introSkipText);
+}
+
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
+                              const QString &introSkipText)
+{
     const quint32 difference = results.topScore > results.averageScore ? results.topScore - results.averageScore : 0;
     const QStringList fields = {
         pileup.text(),

@@ -18,6 +18,10 @@ struct TOnSiteResults
     // The on-site logs had to be scored but there was no valid-calls file to
     // score them against, so the results above stand at N/A and zeros.
     bool validCallsMissing = false;
+    // An on-site file that was needed could not be read: the reason, with
+    // the file's name. The results above are then no results at all, since
+    // leaving the file out could name another winner.
+    QString error;
 };
 
 TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup,
@@ -31,3 +35,6 @@ quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup,
 // name,winner,top,average,top-average,TESTDATA,TIMEDSCORES,introSkipText
 QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
                               IMessageBoxes *messages = nullptr);
+// The same from results computed already (check their `error` first).
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
+                              const QString &introSkipText);

@@ -83,9 +83,10 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &mes
     // The run finds MP3 files too, but the dialog measures only WAV files.
     files.audioFile = ChooseNewestFile(folder, {QStringLiteral(".WAV")});
     const bool alreadyReported = sameName(folder, m_reportedFolder);
-    files.validCallsFile = FindValidCallsFile(folder);
-    if (files.validCallsFile.isEmpty() && !alreadyReported)
-        messages.showError(ValidCallsMissingText);
+    const TResult<QString> validCallsFile = RequireValidCallsFile(folder);
+    if (!alreadyReported)
+        ShowIfProblem(messages, validCallsFile);
+    files.validCallsFile = validCallsFile ? *validCallsFile : QString();
     if (files.validCallsFile.isEmpty())
         m_reportedFolder = folder;
     else if (alreadyReported)
@@ -104,6 +105,15 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
         return outcome;
     }
     QString error;
+    // The tree's On-Site part is laid out as a pileup's program-side folder,
+    // so its results can be worked out before anything is written: an
+    // on-site file that cannot be read would change the winner unseen.
+    const QString unreadable =
+        ComputeOnSiteResults(TPileupStore(import.rootFolder, QString()), TPileupName("On-Site")).error;
+    if (!unreadable.isEmpty()) {
+        messages.showError(unreadable + u' ' + ImportTexts::NotImported);
+        return outcome;
+    }
     if (!createFolders(store, *name, &error)) {
         messages.showError(error + u' ' + ImportTexts::NotImported);
         return outcome;
@@ -112,7 +122,12 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
     outcome.failedCopies = copyTree(store, *name, import.rootFolder);
     if (!outcome.failedCopies.isEmpty())
         messages.showError(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n'));
-    outcome.row = BuildOnSiteSummaryRow(store, *name, import.introSkipText, &messages);
+    const TOnSiteResults results = ComputeOnSiteResults(store, *name, &messages);
+    if (!results.error.isEmpty()) {
+        messages.showError(results.error + u' ' + ImportTexts::NotImported);
+        return outcome;
+    }
+    outcome.row = BuildOnSiteSummaryRow(store, *name, results, import.introSkipText);
     outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
     if (!outcome.registered)
         messages.showError(error);

@@ -73,7 +73,9 @@ struct TImportOutcome
 // from the copied on-site files appended to the score history and its
 // backup. Copies that fail are listed in one error box; the row still
 // describes what arrived. A name that already has a score-history row gets a
-// second one. A folder that cannot be made stops the import.
+// second one. A folder that cannot be made stops the import, and so does an
+// on-site file that cannot be read (the results would leave it out): that is
+// found before anything is written.
 TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
                             const QString &scoreHistoryBackupFile, const TPileupImport &import,
                             IMessageBoxes &messages);

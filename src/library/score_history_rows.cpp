@@ -15,5 +15,8 @@ bool AppendScoreHistoryRow(const QString &scoreHistoryFile, const QString &score
     if (fileExists(scoreHistoryFile) && !lines.loadFromFile(scoreHistoryFile, error))
         return false;
     lines.add(row);
-    return lines.saveToFile(scoreHistoryFile, error) && lines.saveToFile(scoreHistoryBackupFile, error);
+    // The backup first: the start-up rebuilds the working copy from the
+    // installed copy and the backup, so a row that is only in the working
+    // copy is lost if the program dies before the backup is written.
+    return lines.saveToFile(scoreHistoryBackupFile, error) && lines.saveToFile(scoreHistoryFile, error);
 }

@@ -8,7 +8,9 @@
 QString DefinedPileupRow(const QString &name, const QString &introSkipText);
 
 // Appends the row to the working score history as it stands and writes the
-// result to the working file and then to the backup, each replaced whole. A
+// result to the backup and then to the working file, each replaced whole
+// (the backup first, so that the row survives the next start-up even if the
+// program dies in between). A
 // missing working file counts as empty; one that cannot be read is left
 // alone, and nothing is written, rather than being replaced by the one row.
 bool AppendScoreHistoryRow(const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile, const QString &row,

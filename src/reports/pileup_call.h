@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/name_index.h"
 #include "common/typed_list.h"
 
 #include <QString>
@@ -22,7 +23,8 @@ public:
     void MarkInLog(const QStringList &logLines);
 
     // The report line: the call, then ",YES" or ",NO".
-    QString FormatReportLine() const;
+    QString FormatReportLine() const { return FormatReportLine(m_validCall, m_isInPlayerLog); }
+    static QString FormatReportLine(const QString &validCall, bool isInPlayerLog);
 
 private:
     QString m_validCall;
@@ -33,3 +35,30 @@ using TPileupCallList = TTypedList<TPileupCall>;
 
 // Logged calls first, then the others; within each group by call, letter case ignored.
 int CompareReportCalls(const TPileupCall &a, const TPileupCall &b);
+
+// The valid calls of a pileup as its reports list them, sorted once for all
+// the reports written together: a report then only splits them into the
+// calls its log holds and the others, each part still in call order.
+class TReportCalls
+{
+public:
+    // One call per line of the valid-calls file, duplicates and empty lines included.
+    explicit TReportCalls(const QStringList &validCallLines);
+
+    // The report lines of the calls for a log with this text: as marking
+    // every call with MarkInLog and sorting with CompareReportCalls gives them
+    // (calls equal in that order stay in file order).
+    QStringList DetailLines(QStringView logText) const;
+
+private:
+    struct TCallLines
+    {
+        int number; // the call's number in m_numbers
+        QString inLog;
+        QString notInLog;
+    };
+
+    // Calls equal but for letter case share a number: a logged call marks them all.
+    TNameIndex m_numbers;
+    QList<TCallLines> m_byCall;
+};

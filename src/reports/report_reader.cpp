@@ -1,5 +1,6 @@
 #include "report_reader.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/name_list.h"
 #include "common/text_file.h"
@@ -51,12 +52,20 @@ void ListReportNames(const TPileupStore &store, const TPileupName &pileup, QStri
     names->clear();
     for (const QString &path : listFiles(store.reportsFolder(pileup))) {
         const QString fileName = fileNameOf(path);
-        if (!fileName.contains(QStringLiteral("RP_")))
+        if (!IsReportFileName(fileName))
             continue;
         const QStringList pieces = splitTokens(withoutExtension(fileName), u"_");
         if (pieces.size() >= 3)
             names->append(pieces.at(1) + u'_' + pieces.at(2));
     }
+}
+
+TReportHeader ParseReportHeader(const QStringList &lines)
+{
+    TReportHeader header;
+    for (const QString &line : lines)
+        readHeaderLine(line, &header);
+    return header;
 }
 
 bool ReadReportHeader(const QString &reportFile, TReportHeader *header, QString *error)
@@ -65,8 +74,7 @@ bool ReadReportHeader(const QString &reportFile, TReportHeader *header, QString 
     QStringList lines;
     if (!reportLines(reportFile, &lines, error))
         return false;
-    for (const QString &line : std::as_const(lines))
-        readHeaderLine(line, header);
+    *header = ParseReportHeader(lines);
     return true;
 }
 
@@ -105,6 +113,13 @@ bool ReadReportDetails(const QString &reportFile, TReportDetails *details, QStri
     QStringList lines;
     if (!reportLines(reportFile, &lines, error))
         return false;
+    *details = ParseReportDetails(lines);
+    return true;
+}
+
+TReportDetails ParseReportDetails(const QStringList &lines)
+{
+    TReportDetails details;
     bool inDetails = false;
     for (const QString &line : std::as_const(lines)) {
         if (!inDetails) {
@@ -120,9 +135,9 @@ bool ReadReportDetails(const QString &reportFile, TReportDetails *details, QStri
         if (call.isEmpty())
             continue;
         const QString mark = comma < 0 ? QString() : splitTokens(QStringView(line).mid(comma + 1), u",").value(0);
-        details->entries.append({call, sameName(mark, QStringLiteral("Yes"))});
+        details.entries.append({call, sameName(mark, QStringLiteral("Yes"))});
     }
-    return true;
+    return details;
 }
 
 QString CallsInLogText(int count)

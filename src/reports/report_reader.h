@@ -12,8 +12,9 @@
 class TPileupStore;
 
 // The report names of a pileup (player + "_" + time stamp, letter case as
-// stored) from the "RP_" files of its Reports folder, in listing order. A file
-// whose name does not carry a player and a time stamp is no report.
+// stored) from the report files ("RP_*.csv", IsReportFileName) of its Reports
+// folder, in listing order. A file whose name does not carry a player and a
+// time stamp is no report.
 void ListReportNames(const TPileupStore &store, const TPileupName &pileup, QStringList *names);
 
 // The header values of a report, as written after each key's colon (so the
@@ -27,6 +28,9 @@ struct TReportHeader
     QString topScore;
     QString avgScore;
 };
+
+// The header values found in a report's lines.
+TReportHeader ParseReportHeader(const QStringList &lines);
 
 // Reads the header lines of a report. A report that has vanished gives empty
 // values; one that cannot be read gives false and the reason.
@@ -48,6 +52,9 @@ struct TReportDetails
     QStringList callsInLog() const;
     QStringList callsNotInLog() const;
 };
+
+// The call lines of a report's lines (as ReadReportDetails reads them).
+TReportDetails ParseReportDetails(const QStringList &lines);
 
 // Reads the call lines that follow the "Details" line; the column header line
 // and empty lines are skipped, and so is a line without a call before its

@@ -2,9 +2,9 @@
 
 #include "common/file_system.h"
 #include "common/text_file.h"
-#include "store/pileup_store.h"
 #include "reports/pileup_call.h"
 #include "scoring/score_history.h"
+#include "store/pileup_store.h"
 
 QString ReportFilePath(const TPileupStore &store, const TPileupName &pileup, const QString &runName)
 {
@@ -26,14 +26,15 @@ TStatus LoadReportCandidates(const TPileupStore &store, const QString &scoreHist
     if (!onSite.found)
         return TProblem::error(NoReportPileupText);
     TPlayerScoreList scores;
-    if (const TStatus ranked = RankPileupScores(store, pileup, scores); !ranked)
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
         return ranked;
     candidates->caption = QStringLiteral("Preparing reports for the ") + pileup.text() + QStringLiteral(" pileup");
     candidates->pileup = pileup;
     candidates->topOnSiteScore = onSite.top;
     candidates->averageOnSiteScore = onSite.average;
     candidates->runs = BuildRankedRuns(scores, onSite.top, onSite.average);
-    return TStatus::done();
+    return ranked;
 }
 
 QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup)
@@ -54,19 +55,23 @@ bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, Q
 {
     lines->clear();
     TTextFile validCalls;
-    TTextFile log;
-    if (!readTextFile(validCallsPath, &validCalls, error) || !readTextFile(logPath, &log, error))
+    return readTextFile(validCallsPath, &validCalls, error)
+           && BuildReportDetails(logPath, TReportCalls(validCalls.lines), lines, error);
+}
+
+bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines, QString *error)
+{
+    lines->clear();
+    QString log;
+    if (!readText(logPath, &log, error))
         return false;
-    TPileupCallList calls;
-    for (const QString &line : std::as_const(validCalls.lines)) {
-        auto *call = new TPileupCall(line);
-        call->MarkInLog(log.lines);
-        calls.add(call);
-    }
-    calls.sort(CompareReportCalls);
-    for (const TPileupCall *call : calls)
-        lines->append(call->FormatReportLine());
+    *lines = validCalls.DetailLines(log);
     return true;
+}
+
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines)
+{
+    return TReportCalls(validCallsLines).DetailLines(joinTextLines(logLines));
 }
 
 TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
@@ -76,22 +81,35 @@ TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const
         written->clear();
     if (ticked.isEmpty())
         return TStatus::done();
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup));
-    if (validCallsFile.isEmpty())
-        return TProblem::error(ValidCallsMissingText);
+    const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (!validCallsFile)
+        return WithWarningsOf(validCallsFile, TStatus(validCallsFile.problem()));
+    TStatus status;
+    status.addWarnings(validCallsFile.warnings());
     QString error;
     // A pileup folder that lost its Reports folder gets it back rather than failing every report.
     if (!createFolder(store.reportsFolder(pileup), &error))
-        return TProblem::error(error);
+        return WithWarningsOf(status, TStatus(TProblem::error(error)));
+    TTextFile validCallsText;
+    if (!readTextFile(*validCallsFile, &validCallsText, &error))
+        return WithWarningsOf(status, TStatus(TProblem::error(error)));
+    const TReportCalls validCalls(validCallsText.lines);
+    // Each folder is listed once at most, not once for every report whose
+    // name is not there yet: that made writing n reports take n² time.
+    TFolderEntries logs(store.logsFolder(pileup));
+    TFolderEntries reports(store.reportsFolder(pileup));
     for (const TRankedRun &run : ticked) {
-        const QString logPath = childPath(store.logsFolder(pileup), run.runName() + QStringLiteral(".log"));
-        const QString reportPath = ReportFilePath(store, pileup, run.runName());
+        const QString logPath = logs.childPath(run.runName() + QStringLiteral(".log"));
+        const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
+        const QString reportPath = reports.childPath(reportName);
         QStringList details;
-        if (!BuildReportDetails(logPath, validCallsFile, &details, &error)
-            || !writeTextFile(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8, &error))
-            return TProblem::error(error);
+        if (!BuildReportDetails(logPath, validCalls, &details, &error)
+            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
+                                     &error))
+            return WithWarningsOf(status, TStatus(TProblem::error(error)));
+        reports.added(fileNameOf(reportPath));
         if (written)
             written->append(reportPath);
     }
-    return TStatus::done();
+    return status;
 }

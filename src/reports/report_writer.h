@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/result.h"
+#include "reports/pileup_call.h"
 #include "store/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
@@ -46,6 +47,11 @@ QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup);
 // otherwise; logged calls first, each group by call.
 bool BuildReportDetails(const QString &logPath, const QString &validCallsPath, QStringList *lines,
                         QString *error = nullptr);
+// The same with the valid calls prepared already.
+bool BuildReportDetails(const QString &logPath, const TReportCalls &validCalls, QStringList *lines,
+                        QString *error = nullptr);
+// The same from the lines of the two files.
+QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringList &logLines);
 
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the

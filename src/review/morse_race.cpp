@@ -41,8 +41,7 @@ bool TMorseRace::open(const TPileupStore &store, const TPileupName &pileup, cons
     m_audioFileName = FindAudioFile(store.wavesAndChecksFolder(pileup));
     const QString onSite = store.onSiteTimedScoresFolder(pileup);
     const bool loaded =
-        LoadTimedScores(onSite, m_onSiteByCalls, CompareByCallsThenChars, error)
-        && LoadTimedScores(onSite, m_onSiteByCall, CompareByCall, error)
+        LoadTimedScores(onSite, m_onSiteByCalls, CompareByCallsThenChars, m_onSiteByCall, CompareByCall, error)
         && LoadTimedScores(store.timedScoresFolder(pileup), m_offSiteByCalls, CompareByCallsThenChars, error);
     nameTopLanes();
     return loaded;

@@ -1,5 +1,6 @@
 #include "run_review.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "store/pileup_store.h"
@@ -162,13 +163,14 @@ double firstSent(const TMissedCall &call)
     return call.sendings.isEmpty() ? std::numeric_limits<double>::infinity() : call.sendings.first().second;
 }
 
-// A log file of the run: the one named exactly after it, else a copy with a
-// further extension that scoring counts under the same run name.
+// A log file of the run: the one named exactly after it, else a log whose
+// name carries more after the run name, which scoring counts under the same
+// run name.
 QString findLogFile(const QString &logsFolder, const QString &runName)
 {
     QString copy;
     for (const QString &path : listFiles(logsFolder)) {
-        if (!path.toUpper().contains(QStringLiteral(".LOG")))
+        if (!IsLogFileName(path))
             continue;
         const QString logName = LogNameOf(path);
         if (sameName(logName, runName))
@@ -256,7 +258,8 @@ TStatus ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QLi
 {
     runs->clear();
     TPlayerScoreList scores;
-    if (const TStatus ranked = RankPileupScores(store, pileup, scores); !ranked)
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
         return ranked;
     for (const TPlayerScore *score : scores)
         runs->append({score->GetPlayer(), score->GetTimeStamp(), score->GetIsComputerLog(), score->GetCallsCopied()});
@@ -265,7 +268,7 @@ TStatus ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QLi
             return a.timeStamp > b.timeStamp;
         return compareNames(a.player, b.player) < 0;
     });
-    return TStatus::done();
+    return ranked;
 }
 
 int FindReviewRun(const QList<TReviewRun> &runs, const QString &runName)

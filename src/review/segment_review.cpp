@@ -11,8 +11,7 @@ bool TSegmentReview::open(const TPileupStore &store, const TPileupName &pileup, 
     m_table.clear();
     m_playback.clearChoice();
     const QString onSite = store.onSiteTimedScoresFolder(pileup);
-    return LoadTimedScores(onSite, m_onSiteByCalls, CompareByCallsThenChars, error)
-           && LoadTimedScores(onSite, m_onSiteByCall, CompareByCall, error)
+    return LoadTimedScores(onSite, m_onSiteByCalls, CompareByCallsThenChars, m_onSiteByCall, CompareByCall, error)
            && LoadTimedScores(store.timedScoresFolder(pileup), m_offSiteByCalls, CompareByCallsThenChars, error)
            && BuildSegmentTable(m_onSiteByCalls, m_offSiteByCalls, m_table, error);
 }

@@ -1,8 +1,11 @@
 #include "timed_score.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
+
+#include <QVarLengthArray>
 
 namespace {
 
@@ -14,37 +17,52 @@ struct TLineFields
 };
 
 // Lines with fewer than three fields are passed over.
-bool readFields(const QString &line, TLineFields *fields)
+bool readFields(QStringView line, TLineFields *fields)
 {
-    const QStringList tokens = splitTokens(line, u",");
-    if (tokens.size() < 3)
+    std::array<QStringView, 3> tokens;
+    size_t count = 0;
+    forEachToken(line, u",", [&](QStringView token) {
+        tokens[count++] = token;
+        return count < tokens.size();
+    });
+    if (count < tokens.size())
         return false;
     // Negative values read as the very large unsigned numbers they become.
-    fields->second = static_cast<quint32>(wholeInteger(tokens.at(0)));
-    fields->calls = static_cast<quint32>(wholeInteger(tokens.at(1)));
-    fields->chars = static_cast<quint32>(wholeInteger(tokens.at(2)));
+    fields->second = static_cast<quint32>(wholeInteger(tokens[0]));
+    fields->calls = static_cast<quint32>(wholeInteger(tokens[1]));
+    fields->chars = static_cast<quint32>(wholeInteger(tokens[2]));
     return true;
 }
 
 } // namespace
 
 TTimedScore::TTimedScore(const QString &fileName, const QStringList &lines)
+    : TTimedScore(fileName, lines.join(u'\n'), TFromText())
+{
+}
+
+TTimedScore::TTimedScore(const QString &fileName, const QString &text, TFromText) : m_text(text)
 {
     readName(fileName);
-    for (const QString &line : lines) {
-        if (!line.trimmed().isEmpty())
-            m_lines.append(line);
-    }
-    readTotals();
-    fillTables();
+    readTables();
 }
 
 std::unique_ptr<TTimedScore> TTimedScore::fromFile(const QString &path, QString *error)
 {
-    TTextFile file;
-    if (!readTextFile(path, &file, error))
+    QString text;
+    if (!readText(path, &text, error))
         return nullptr;
-    return std::make_unique<TTimedScore>(path, file.lines);
+    return std::unique_ptr<TTimedScore>(new TTimedScore(path, text, TFromText()));
+}
+
+QStringList TTimedScore::Lines() const
+{
+    QStringList lines;
+    forEachTextLine(m_text, [&lines](QStringView line) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.toString());
+    });
+    return lines;
 }
 
 void TTimedScore::readName(const QString &fileName)
@@ -54,25 +72,23 @@ void TTimedScore::readName(const QString &fileName)
     m_timeStamp = parts.size() > 2 ? parts.at(2).left(TimeStampCapacity) : QStringLiteral("N/A");
 }
 
-void TTimedScore::readTotals()
+void TTimedScore::readTables()
 {
+    QVarLengthArray<TLineFields, 64> rows;
+    forEachTextLine(m_text, [&rows](QStringView line) {
+        TLineFields fields;
+        if (readFields(line, &fields))
+            rows.append(fields);
+    });
     // The last line with characters holds the totals; lines after it (a
     // call with no characters) do not count.
-    for (qsizetype i = m_lines.size() - 1; i >= 0; --i) {
-        TLineFields fields;
-        if (!readFields(m_lines.at(i), &fields))
-            continue;
-        m_totalCalls = static_cast<qint32>(fields.calls);
-        m_totalChars = static_cast<qint32>(fields.chars);
-        if (fields.chars != 0)
-            return;
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (rows.at(i).chars != 0) {
+            m_totalCalls = static_cast<qint32>(rows.at(i).calls);
+            m_totalChars = static_cast<qint32>(rows.at(i).chars);
+            break;
+        }
     }
-    m_totalCalls = 0;
-    m_totalChars = 0;
-}
-
-void TTimedScore::fillTables()
-{
     for (int t = 1; t < TimedScoreSeconds; ++t) {
         m_callsAt[static_cast<size_t>(t)] = static_cast<quint32>(m_totalCalls);
         m_charsAt[static_cast<size_t>(t)] = static_cast<quint32>(m_totalChars);
@@ -80,10 +96,7 @@ void TTimedScore::fillTables()
     quint32 runningCalls = 0;
     quint32 runningChars = 0;
     quint32 fillStart = 0;
-    for (const QString &line : std::as_const(m_lines)) {
-        TLineFields fields;
-        if (!readFields(line, &fields))
-            continue;
+    for (const TLineFields &fields : std::as_const(rows)) {
         for (quint32 t = fillStart; t < fields.second && t < static_cast<quint32>(TimedScoreSeconds); ++t) {
             m_callsAt[t] = runningCalls;
             m_charsAt[t] = runningChars;
@@ -121,22 +134,51 @@ QStringList FindTimedScoreFiles(const QString &folder)
 {
     QStringList found;
     for (const QString &path : listFiles(folder)) {
-        const QString upper = path.toUpper();
-        if (upper.contains(QStringLiteral(".TXT")) && upper.contains(QStringLiteral("TS_")))
+        if (IsTimedScoreFileName(path))
             found.append(path);
     }
     return found;
 }
 
-bool LoadTimedScores(const QString &folder, TTimedScoreList &list, const TTimedScoreCompare &order, QString *error)
+namespace {
+
+// Adds the folder's records to the list in listing order.
+bool readTimedScores(const QString &folder, TTimedScoreList &list, QString *error)
 {
-    list.clear();
     for (const QString &path : FindTimedScoreFiles(folder)) {
         std::unique_ptr<TTimedScore> record = TTimedScore::fromFile(path, error);
         if (!record)
             return false;
         list.add(record.release());
     }
+    return true;
+}
+
+} // namespace
+
+bool LoadTimedScores(const QString &folder, TTimedScoreList &list, const TTimedScoreCompare &order, QString *error)
+{
+    list.clear();
+    if (!readTimedScores(folder, list, error))
+        return false;
     list.sort(order);
+    return true;
+}
+
+bool LoadTimedScores(const QString &folder, TTimedScoreList &first, const TTimedScoreCompare &firstOrder,
+                     TTimedScoreList &second, const TTimedScoreCompare &secondOrder, QString *error)
+{
+    first.clear();
+    second.clear();
+    if (!readTimedScores(folder, first, error)) {
+        first.clear();
+        return false;
+    }
+    // Copies in listing order, so that records equal in an order keep the
+    // order they would have had if read again.
+    for (const TTimedScore *record : first)
+        second.add(new TTimedScore(*record));
+    first.sort(firstOrder);
+    second.sort(secondOrder);
     return true;
 }

@@ -32,7 +32,8 @@ public:
     QString GetTimeStamp() const { return m_timeStamp; }
     qint32 GetTotalCalls() const { return m_totalCalls; }
     qint32 GetTotalChars() const { return m_totalChars; }
-    const QStringList &Lines() const { return m_lines; }
+    // The file's lines that are not blank, untrimmed.
+    QStringList Lines() const;
 
     // Calls and characters at second t, 0 <= t < TimedScoreSeconds.
     quint32 CallsAt(int t) const { return m_callsAt.at(static_cast<size_t>(t)); }
@@ -43,13 +44,19 @@ public:
     int FirstScoringSecond() const;
 
 private:
+    struct TFromText
+    {
+    };
+    // From the file's whole text: a pileup's files are read without a string
+    // for every line.
+    TTimedScore(const QString &fileName, const QString &text, TFromText);
+
     void readName(const QString &fileName);
-    void readTotals();
-    void fillTables();
+    void readTables();
 
     QString m_call;
     QString m_timeStamp;
-    QStringList m_lines;
+    QString m_text; // the lines, each ended by a line end
     std::array<quint32, TimedScoreSeconds> m_callsAt{};
     std::array<quint32, TimedScoreSeconds> m_charsAt{};
     qint32 m_totalCalls = 0;
@@ -64,8 +71,8 @@ int CompareByCallsThenChars(const TTimedScore &a, const TTimedScore &b);
 // By call sign, A to Z, letter case ignored.
 int CompareByCall(const TTimedScore &a, const TTimedScore &b);
 
-// The timed-score files directly in the folder: upper-cased path containing
-// both ".TXT" and "TS_", in listing order.
+// The timed-score files directly in the folder ("TS_*.txt", letter case
+// ignored: IsTimedScoreFileName), in listing order.
 QStringList FindTimedScoreFiles(const QString &folder);
 
 // Clears the list, adds one record per timed-score file of the folder and
@@ -73,3 +80,8 @@ QStringList FindTimedScoreFiles(const QString &folder);
 // read gives false and an error text.
 bool LoadTimedScores(const QString &folder, TTimedScoreList &list, const TTimedScoreCompare &order,
                      QString *error = nullptr);
+// The same into two lists in two orders, reading each file once: each list
+// comes out as LoadTimedScores would fill it. A file that cannot be read
+// leaves both lists empty.
+bool LoadTimedScores(const QString &folder, TTimedScoreList &first, const TTimedScoreCompare &firstOrder,
+                     TTimedScoreList &second, const TTimedScoreCompare &secondOrder, QString *error = nullptr);

@@ -162,10 +162,12 @@ std::optional<TProblem> TRunController::readValidCalls()
     QString error;
     if (!readTextFile(m_pileup.validCallsFile, &validCalls, &error))
         return TProblem::error(error);
+    QStringList calls;
     for (const QString &line : std::as_const(validCalls.lines)) {
         if (trimControls(line).size() >= 3)
-            m_run.validCalls.add(line);
+            calls.append(line);
     }
+    m_run.validCalls.addLines(calls);
     return std::nullopt;
 }
 

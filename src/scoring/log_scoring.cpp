@@ -1,15 +1,41 @@
 #include "log_scoring.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "store/pileup_store.h"
 
-#include <QSet>
+#include <vector>
 
 bool TValidCalls::load(const QString &validCallsFile, QString *error)
 {
-    return m_calls.loadFromFile(validCallsFile, error);
+    QString text;
+    if (!readText(validCallsFile, &text, error))
+        return false;
+    m_text = text;
+    m_addedLines.clear();
+    m_index = TNameIndex::ofLines(text);
+    m_sorted.reset();
+    return true;
+}
+
+void TValidCalls::addLines(const QStringList &lines)
+{
+    m_addedLines.append(lines);
+    for (const QString &line : lines)
+        m_index.insert(line);
+    m_sorted.reset();
+}
+
+const TNameList &TValidCalls::calls() const
+{
+    // Scoring needs only the index; the sorted list is made for whoever asks.
+    if (!m_sorted) {
+        m_sorted = TNameList::sortedUnique();
+        m_sorted->addLines(splitTextLines(m_text) + m_addedLines);
+    }
+    return *m_sorted;
 }
 
 qint64 TLogTally::chars() const
@@ -25,27 +51,44 @@ TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls)
     TNameList logged = TNameList::sortedUnique();
     logged.addLines(logLines);
     TLogTally tally;
-    QSet<QString> seen;
+    // Calls are the same call exactly when compareNames finds them equal.
+    TNameIndex seen;
     for (const QString &line : logged.lines()) {
-        const QString call = trimControls(line);
+        const QStringView call = trimmedControls(line);
         if (call.isEmpty())
             continue;
-        const QString key = call.toCaseFolded();
-        if (seen.contains(key))
+        const int known = seen.count();
+        if (seen.insert(call) < known)
             continue;
-        seen.insert(key);
-        (validCalls.contains(call) ? tally.copied : tally.notValid).append(call);
+        (validCalls.contains(call) ? tally.copied : tally.notValid).append(call.toString());
     }
     return tally;
 }
 
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
 {
-    TTextFile file;
-    if (!readTextFile(logFile, &file, error))
+    QString text;
+    if (!readText(logFile, &text, error))
         return false;
-    const TLogTally tally = TallyLog(file.lines, validCalls);
-    *scoreLine = LogNameOf(logFile) + u',' + QString::number(tally.copied.size()) + u',' + QString::number(tally.chars());
+    // TallyLog's count without its lists, for the many logs of a board: each
+    // valid call counts once however often, in whatever case and with
+    // whatever blanks around it the log holds it, and calls equal but for
+    // case have the same length, so which spelling counts does not matter.
+    std::vector<bool> counted(static_cast<size_t>(validCalls.count()));
+    qint64 calls = 0;
+    qint64 chars = 0;
+    forEachTextLine(text, [&](QStringView line) {
+        const QStringView call = trimmedControls(line);
+        if (call.isEmpty())
+            return;
+        const int index = validCalls.indexOf(call);
+        if (index < 0 || counted[static_cast<size_t>(index)])
+            return;
+        counted[static_cast<size_t>(index)] = true;
+        ++calls;
+        chars += call.size();
+    });
+    *scoreLine = LogNameOf(logFile) + u',' + QString::number(calls) + u',' + QString::number(chars);
     return true;
 }
 
@@ -64,7 +107,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     scoreLines->clear();
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
+        if (IsLogFileName(path))
             logs.append(path);
     }
     if (logs.isEmpty())
@@ -87,30 +130,37 @@ TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QS
     const QString logsFolder = store.logsFolder(pileup);
     if (!folderExists(logsFolder))
         return TStatus::done();
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup));
-    if (validCallsFile.isEmpty())
-        return TProblem::error(ValidCallsMissingText);
+    const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (!validCallsFile)
+        return WithWarningsOf(validCallsFile, TStatus(validCallsFile.problem()));
+    TStatus scored;
+    scored.addWarnings(validCallsFile.warnings());
+    scored.addWarnings(UnreadableNameProblems(logsFolder, IsLogFileName));
     QString error;
-    if (!ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, &error))
-        return TProblem::error(error);
-    return TStatus::done();
+    if (!ScoreLogsInFolder(logsFolder, *validCallsFile, scoreLines, &error))
+        return WithWarningsOf(scored, TStatus(TProblem::error(error)));
+    return scored;
 }
 
 void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)
 {
     paperLogNames->clear();
+    QStringList names;
     for (const QString &path : listFiles(store.paperLogsFolder(pileup))) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
-            paperLogNames->add(LogNameOf(path));
+        if (IsLogFileName(path))
+            names.append(LogNameOf(path));
     }
+    paperLogNames->addLines(names);
 }
 
 void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores)
 {
     scores.clear();
+    // Every run is looked up: in a hash, not by a search through the list.
+    const TNameIndex paperLogs(paperLogNames.lines());
     for (const QString &line : scoreLines) {
         auto *score = new TPlayerScore(line);
-        score->SetIsComputerLog(!score->IsListedIn(paperLogNames));
+        score->SetIsComputerLog(!score->IsListedIn(paperLogs));
         scores.add(score);
     }
     scores.sort(CompareScores);

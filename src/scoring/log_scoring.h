@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/name_index.h"
 #include "common/result.h"
 #include "store/pileup_name.h"
 #include "scoring/player_score.h"
@@ -7,21 +8,33 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TPileupStore;
 
 // The valid calls of a pileup, read once for a whole scoring pass. Lines are
-// kept as they stand: a line with blanks around the call never matches.
+// kept as they stand: a line with blanks around the call never matches. Calls
+// equal but for letter case are one call.
 class TValidCalls
 {
 public:
     bool load(const QString &validCallsFile, QString *error = nullptr);
     // The lines of a valid-calls file already read.
-    void addLines(const QStringList &lines) { m_calls.addLines(lines); }
-    bool contains(const QString &call) const { return m_calls.contains(call); }
-    const TNameList &calls() const { return m_calls; }
+    void addLines(const QStringList &lines);
+    // The call's number (0 up to count() - 1), letter case ignored; -1 when
+    // it is not a valid call.
+    int indexOf(QStringView call) const { return m_index.indexOf(call); }
+    bool contains(QStringView call) const { return m_index.contains(call); }
+    int count() const { return m_index.count(); }
+    // The calls sorted, each once (the first of calls equal but for case).
+    const TNameList &calls() const;
 
 private:
-    TNameList m_calls = TNameList::sortedUnique();
+    QString m_text; // the file's text
+    QStringList m_addedLines;
+    // Every logged call of every log is looked up here: a hash, not a search.
+    TNameIndex m_index;
+    mutable std::optional<TNameList> m_sorted;
 };
 
 // What scoring makes of one log's lines: the calls it counts (trimmed, each
@@ -49,14 +62,16 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
 // The same, reading the valid-calls file for this one log.
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
-// One score line per log of the folder (every file whose upper-cased path
-// contains ".LOG"), in listing order. A missing folder gives no lines.
+// One score line per log of the folder (every file whose name ends in ".log",
+// IsLogFileName), in listing order. A missing folder gives no lines.
 bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
                        QString *error = nullptr);
 
 // Scores every log of a named pileup on this machine against the pileup's
 // newest valid-calls file. Fails with ValidCallsMissingText when the pileup
-// has no valid-calls file, or with the reason a file cannot be read.
+// has no valid-calls file, or with the reason a file cannot be read. A log
+// (or valid-calls file) whose name is not valid UTF-8 cannot be read; it is
+// left out and named in a warning.
 TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines);
 
 // Log names of the pileup's paper logs, in listing order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/name_index.h"
 #include "common/name_list.h"
 #include "common/typed_list.h"
 
@@ -27,6 +28,7 @@ public:
 
     // True when the log name is one of the names, letter case ignored.
     bool IsListedIn(const TNameList &logNames) const { return logNames.contains(LogName()); }
+    bool IsListedIn(const TNameIndex &logNames) const { return logNames.contains(LogName()); }
 
 private:
     QString m_player;

@@ -95,6 +95,7 @@ void ListPracticePileups(const QString &scoreHistoryFile, TNameList &availablePi
 TStatus ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock)
 {
     const double now = nowDay(clock);
+    TStatus computed;
     for (TPracticeHistory *record : list) {
         // The list holds only names the store can use (ListPracticePileups);
         // a record of any other name keeps its empty figures.
@@ -102,11 +103,13 @@ TStatus ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &li
         if (!pileup)
             continue;
         QStringList lines;
-        if (const TStatus scored = ScorePileupLogs(store, *pileup, &lines); !scored)
-            return scored;
+        const TStatus scored = ScorePileupLogs(store, *pileup, &lines);
+        if (!scored)
+            return WithWarningsOf(computed, scored);
+        computed.addWarnings(scored.warnings());
         computeOne(*record, lines, now);
     }
-    return TStatus::done();
+    return computed;
 }
 
 std::optional<double> StampToDateTime(const QString &stamp)
@@ -206,13 +209,14 @@ TResult<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString
 {
     TPracticeHistoryList list;
     ListPracticePileups(scoreHistoryFile, availablePileups, list);
-    if (const TStatus computed = ComputePracticeStats(store, list, clock); !computed)
-        return computed.problem();
+    const TStatus computed = ComputePracticeStats(store, list, clock);
+    if (!computed)
+        return WithWarningsOf(computed, TResult<QString>(computed.problem()));
     list.sort(CompareInfrequent);
     const std::optional<QString> pick = PickInfrequentPileup(list);
     if (!pick)
-        return TProblem::notice(NoInfrequentPileupText);
-    return *pick;
+        return WithWarningsOf(computed, TResult<QString>(TProblem::notice(NoInfrequentPileupText)));
+    return WithWarningsOf(computed, TResult<QString>(*pick));
 }
 
 bool ConfirmPileupStart(const QString &event, IMessageBoxes &messages)

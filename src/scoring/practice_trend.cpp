@@ -75,8 +75,9 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
 TStatus LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart)
 {
     QStringList lines;
-    if (const TStatus scored = ScorePileupLogs(store, pileup, &lines); !scored)
+    const TStatus scored = ScorePileupLogs(store, pileup, &lines);
+    if (!scored)
         return scored;
     *chart = PracticeTrendChart(pileup.text(), lines);
-    return TStatus::done();
+    return scored;
 }

@@ -9,12 +9,13 @@ TStatus RankPileupScores(const TPileupStore &store, const TPileupName &pileup, T
 {
     scores.clear();
     QStringList lines;
-    if (const TStatus scored = ScorePileupLogs(store, pileup, &lines); !scored)
+    const TStatus scored = ScorePileupLogs(store, pileup, &lines);
+    if (!scored)
         return scored;
     TNameList paperLogNames;
     ListPaperLogNames(store, pileup, &paperLogNames);
     BuildRankedScores(lines, paperLogNames, scores);
-    return TStatus::done();
+    return scored;
 }
 
 QString TRankedRun::logType() const
@@ -56,19 +57,34 @@ TStatus LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFil
     runs->clear();
     const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
     TPlayerScoreList scores;
-    if (const TStatus ranked = RankPileupScores(store, pileup, scores); !ranked)
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
         return ranked;
     *runs = BuildRankedRuns(scores, onSite.top, onSite.average);
-    return TStatus::done();
+    return ranked;
 }
 
 int FindRankedRun(const QList<TRankedRun> &runs, const QString &runName)
 {
+    return FindRankedRuns(runs, {runName}).first();
+}
+
+QList<int> FindRankedRuns(const QList<TRankedRun> &runs, const QStringList &runNames)
+{
+    TNameIndex names;
+    names.reserve(runs.size());
+    QList<int> firstRun; // by name number: the first run of that name
     for (int i = 0; i < runs.size(); ++i) {
-        if (sameName(runs.at(i).runName(), runName))
-            return i;
+        if (names.insert(runs.at(i).runName()) == firstRun.size())
+            firstRun.append(i);
     }
-    return -1;
+    QList<int> found;
+    found.reserve(runNames.size());
+    for (const QString &runName : runNames) {
+        const int number = names.indexOf(runName);
+        found.append(number < 0 ? -1 : firstRun.at(number));
+    }
+    return found;
 }
 
 QList<bool> CheckMarks(TCheckRule rule, int rowCount)

@@ -48,6 +48,9 @@ TStatus LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFil
 
 // The first run whose run name equals `runName`, letter case ignored; -1 when none does.
 int FindRankedRun(const QList<TRankedRun> &runs, const QString &runName);
+// FindRankedRun for each of many names, in time that grows with the runs
+// plus the names rather than with their product.
+QList<int> FindRankedRuns(const QList<TRankedRun> &runs, const QStringList &runNames);
 
 // What a check rule of the radio groups above those tables does.
 enum class TCheckRule {

@@ -84,13 +84,15 @@ bool LoadScoreHistory(const QString &scoreHistoryFile, THistoryList &history, QS
 void ListAvailablePileups(const QString &scoreHistoryFile, TNameList &availablePileups)
 {
     availablePileups.clear();
+    QStringList pileups;
     for (const QString &line : historyLines(scoreHistoryFile)) {
         const THistory row(line);
         // A row whose name cannot be a folder (edited by hand, say) stays in
         // the file but is never offered: its paths would lead outside the store.
         if (row.HasTestData && TPileupName::isValid(row.Event))
-            availablePileups.add(row.Event);
+            pileups.append(row.Event);
     }
+    availablePileups.addLines(pileups);
 }
 
 bool ActivePileupHasTimedScores(const QString &scoreHistoryFile, const QString &activePileup)

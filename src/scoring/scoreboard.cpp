@@ -32,11 +32,12 @@ TStatus BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHis
     board->logsFolder = store.logsFolder(pileup);
     board->paperLogsFolder = store.paperLogsFolder(pileup);
     TPlayerScoreList scores;
-    if (const TStatus ranked = RankPileupScores(store, pileup, scores); !ranked)
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
         return ranked;
     board->rows = ScoreboardRows(scores);
     board->winnerSummary = FindWinnerSummary(scoreHistoryFile, pileup.text());
-    return TStatus::done();
+    return ranked;
 }
 
 bool IsHighlightedRow(const TScoreboardRow &row, const QString &highlightName)

@@ -34,7 +34,9 @@ TNameList TakenPileupNames(const TPileupStore &store, const TNameList &pileupNam
 {
     TNameList taken = TNameList::sortedUnique();
     taken.addLines(pileupNames.lines());
+    QStringList programSide;
     for (const QString &folder : listSubfolders(store.programFolder()))
-        taken.add(fileNameOf(folder));
+        programSide.append(fileNameOf(folder));
+    taken.addLines(programSide);
     return taken;
 }

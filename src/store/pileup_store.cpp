@@ -1,5 +1,6 @@
 #include "pileup_store.h"
 
+#include "common/file_names.h"
 #include "common/file_system.h"
 
 QString ChooseNewestFile(const QString &folder, const QStringList &marks)
@@ -31,18 +32,45 @@ QString FindValidCallsFile(const QString &folder)
     return ChooseNewestFile(folder, {QStringLiteral(".TXT")});
 }
 
+TResult<QString> RequireValidCallsFile(const QString &folder)
+{
+    const QList<TProblem> unreadable = UnreadableNameProblems(
+        folder, [](const QString &name) { return name.toUpper().contains(QStringLiteral(".TXT")); });
+    const QString file = FindValidCallsFile(folder);
+    TResult<QString> result = file.isEmpty() ? TResult<QString>(TProblem::error(ValidCallsMissingText)) : file;
+    result.addWarnings(unreadable);
+    return result;
+}
+
+QList<TProblem> UnreadableNameProblems(const QString &folder, const std::function<bool(const QString &)> &isOfKind)
+{
+    QList<TProblem> problems;
+    for (const QString &name : unreadableFileNames(folder)) {
+        if (isOfKind(name))
+            problems.append(TProblem::error(unreadableNameText(folder, name)));
+    }
+    return problems;
+}
+
 QString LogNameOf(const QString &path)
 {
-    return withoutExtension(fileNameOf(path)).toUpper();
+    // Letter by letter, so the name keeps its length and still leads back to
+    // its file: a full upper-casing would turn "ß" into "SS".
+    QString name = withoutExtension(fileNameOf(path));
+    for (QChar &c : name)
+        c = c.toUpper();
+    return name;
 }
 
 void RefreshLogNames(const QString &folder, TNameList &names)
 {
     names.clear();
+    QStringList found;
     for (const QString &path : listFiles(folder)) {
-        if (path.toUpper().contains(QStringLiteral(".LOG")))
-            names.add(LogNameOf(path));
+        if (IsLogFileName(path))
+            found.append(LogNameOf(path));
     }
+    names.addLines(found);
 }
 
 TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFolder)
@@ -117,10 +145,7 @@ bool TPileupStore::PileupHasLogs(const TPileupName &name) const
 bool TPileupStore::PileupHasReports(const TPileupName &name) const
 {
     const QStringList files = listFiles(reportsFolder(name));
-    // Only the file's own name counts: a pileup or folder name such as
-    // "CORP_X" must not make every file there a report.
-    return std::any_of(files.cbegin(), files.cend(),
-                       [](const QString &path) { return fileNameOf(path).contains(QStringLiteral("RP_")); });
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &path) { return IsReportFileName(path); });
 }
 
 bool TPileupStore::PileupHasTestData(const TPileupName &name) const

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/result.h"
+
+#include <functional>
+
 // Folder names of the store. Both sides are keyed by the pileup's name:
 //   programFolder/<name>/WavesAndChecks, Logs, TimedScores      (on-site side)
 //   dataFolder<name>/Logs, PaperLogs, TimedScores, Reports       (this machine)
@@ -27,15 +31,24 @@ QString ChooseNewestFile(const QString &folder, const QStringList &marks);
 // The pileup's audio file (".WAV" or ".MP3" anywhere in the path); empty if none.
 QString FindAudioFile(const QString &folder);
 
-// The pileup's valid-calls file (".TXT" anywhere in the path); empty if none,
-// which the caller reports as ValidCallsMissingText where it matters.
+// The pileup's valid-calls file (".TXT" anywhere in the path); empty if none.
 QString FindValidCallsFile(const QString &folder);
+
+// The same for whoever needs the file: without one the problem is
+// ValidCallsMissingText. Files that would qualify but whose names are not
+// valid UTF-8 are warnings, so that they are not left out without a word.
+TResult<QString> RequireValidCallsFile(const QString &folder);
+
+// One error each for the files of the folder that would be of the kind but
+// whose names are not valid UTF-8 (unreadableFileNames): they are left out,
+// and the player is told which.
+QList<TProblem> UnreadableNameProblems(const QString &folder, const std::function<bool(const QString &)> &isOfKind);
 
 // Upper-cased file name without its extension: the log name of a log file.
 QString LogNameOf(const QString &path);
 
-// Fills `names` (cleared first) with the log names of the files of the folder
-// whose upper-cased path contains ".LOG". Used for the computer and paper logs.
+// Fills `names` (cleared first) with the log names of the log files of the
+// folder (IsLogFileName). Used for the computer and paper logs.
 void RefreshLogNames(const QString &folder, TNameList &names);
 inline void RefreshComputerLogNames(const QString &logsFolder, TNameList &computerLogNames)
 {

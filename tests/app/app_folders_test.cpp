@@ -56,4 +56,43 @@ TEST(AppFolders, SetUpReportsAFolderThatCannotBeCreated)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(AppFolders, SetUpRemovesTheTemporariesThatKilledSavesLeft)
+{
+    TempTree tree;
+    const QStringList ours = {
+        "shared/Q/ScoreHistory.csv.AbCdEf",
+        "shared/Q/PracticeRestart.rst.qWeRtY",
+        "shared/Q/Alpha/Logs/K1ABC_2019-03-05-1407.log.XyZabc",
+        "shared/Q/Alpha/PaperLogs/K1ABC_2019-03-05-1407.LOG.xyzABC",
+        "shared/Q/Alpha/TimedScores/TS_K1ABC_2019-03-05-1407.txt.Tmpxyz",
+        "shared/Q/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv.Zzzzzz",
+        "program/ScoreHistory.csv.AbCdEf",
+        "program/Alpha/WavesAndChecks/Alpha.wav.KjHgFd",
+        "program/Alpha/Logs/W2XYZ_2019-03-05-1407.log.KjHgFd",
+        "program/Alpha/TimedScores/TS_W2XYZ_2019-03-05-1407.txt.KjHgFd",
+    };
+    // Names that only look alike are someone else's and stay.
+    const QStringList others = {
+        "shared/Q/Alpha/Logs/K1ABC_2019-03-05-1407.log",
+        "shared/Q/Alpha/Logs/K1ABC_2019-03-05-1407.log.bak",
+        "shared/Q/Alpha/Logs/K1ABC_2019-03-05-1407.log.abc123",
+        "shared/Q/Alpha/Logs/notes.backup",
+        "shared/Q/Alpha/Logs/deep/inside.log.AbCdEf",
+        "program/Alpha/WavesAndChecks/calls.txt.bak",
+        "program/Alpha/WavesAndChecks/image.png.AbCdEf",
+    };
+    for (const QString &file : ours + others)
+        tree.writeBytes(file, "x");
+    tree.writeBytes("program/.quorvex-staging-AbC123/Alpha/WavesAndChecks/Alpha.wav", "half");
+    tree.writeBytes("program/.quorvex-staging/kept.txt", "x");
+    const TAppFolders f = TAppFolders::forFolders(tree.path("program"), tree.path("shared/Q"));
+    ASSERT_TRUE(SetUpFolders(f));
+    for (const QString &file : ours)
+        EXPECT_FALSE(tree.exists(file)) << file.toStdString();
+    for (const QString &file : others)
+        EXPECT_TRUE(tree.exists(file)) << file.toStdString();
+    EXPECT_FALSE(tree.exists("program/.quorvex-staging-AbC123"));
+    EXPECT_TRUE(tree.exists("program/.quorvex-staging/kept.txt"));
+}
+
 } // namespace

@@ -34,10 +34,11 @@ TEST_F(CliClearLogsTest, RemovesTheFilesOfTheNamedRunsOnly)
     const CliCapture r = run({"clear-logs", "Alpha", "comp_2019-03-05-1409", "PAPER_2019-03-05-1408"});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     const QString data = pileups.tree.path("data/Alpha/");
-    EXPECT_EQ(r.out, data + "Logs/PAPER_2019-03-05-1408.log\n" + data + "TimedScores/TS_PAPER_2019-03-05-1408.txt\n"
-                         + data + "Reports/RP_PAPER_2019-03-05-1408.csv\n" + data
-                         + "PaperLogs/PAPER_2019-03-05-1408.log\n" + data + "Logs/COMP_2019-03-05-1409.log\n" + data
-                         + "TimedScores/TS_COMP_2019-03-05-1409.txt\n");
+    // Each run's log goes last: it is what lists the run.
+    EXPECT_EQ(r.out, data + "TimedScores/TS_PAPER_2019-03-05-1408.txt\n" + data
+                         + "Reports/RP_PAPER_2019-03-05-1408.csv\n" + data + "PaperLogs/PAPER_2019-03-05-1408.log\n"
+                         + data + "Logs/PAPER_2019-03-05-1408.log\n" + data + "TimedScores/TS_COMP_2019-03-05-1409.txt\n"
+                         + data + "Logs/COMP_2019-03-05-1409.log\n");
     EXPECT_TRUE(pileups.tree.exists("data/Alpha/Logs/BEST_2019-03-05-1407.log"));
     EXPECT_TRUE(pileups.tree.exists("data/Alpha/TimedScores/TS_BEST_2019-03-05-1407.txt"));
     EXPECT_FALSE(pileups.tree.exists("data/Alpha/Logs/COMP_2019-03-05-1409.log"));

@@ -3,6 +3,9 @@
 #include "store/answer_key.h"
 #include "support/temp_tree.h"
 
+#include <QDirIterator>
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +59,54 @@ TEST(CliMakePileup, AnExistingPileupWantsReplace)
     const CliResult replaced = runCliIn(tree, QStringList{"make-pileup", "Twice", "--replace", "--seed", "4"});
     EXPECT_EQ(replaced.code, 0) << replaced.err.toStdString();
     EXPECT_EQ(tree.readLines("program/ScoreHistory.csv").size(), 1);
+}
+
+// Every file and folder under `folder` by its path inside it; a folder's
+// path ends with "/".
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            contents.insert(relative + u'/', {});
+        } else {
+            QFile file(path);
+            contents.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        }
+    }
+    return contents;
+}
+
+TEST(CliMakePileup, AReplacedPileupIsTheWholeOldOneOrTheWholeNewOne)
+{
+    const QStringList newPileup = {"make-pileup", "Alpha", "--replace", "--seed", "4", "--length", "45", "--players", "7"};
+    TempTree scratch;
+    ASSERT_EQ(runCliIn(scratch, newPileup).code, 0);
+    const QMap<QString, QByteArray> whole = contentsOf(scratch.path("program/Alpha"));
+
+    TempTree tree;
+    ASSERT_EQ(runCliIn(tree, QStringList{"make-pileup", "Alpha"} + SmallPileup).code, 0);
+    // A folder where the new pileup's last log goes: writing into the old
+    // pileup's folders meets it only after the old files are gone.
+    QString lastLog;
+    for (const QString &path : whole.keys()) {
+        if (path.startsWith("Logs/") && !path.endsWith(u'/'))
+            lastLog = path;
+    }
+    ASSERT_FALSE(lastLog.isEmpty());
+    tree.makeFolder("program/Alpha/" + lastLog);
+    const QMap<QString, QByteArray> old = contentsOf(tree.path("program/Alpha"));
+
+    runCliIn(tree, newPileup);
+
+    const QMap<QString, QByteArray> now = contentsOf(tree.path("program/Alpha"));
+    EXPECT_TRUE(now == old || now == whole) << QStringList(now.keys()).join(' ').toStdString();
+    // Nothing of the building is left beside the pileups.
+    EXPECT_EQ(QDir(tree.path("program")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"Alpha", "ScoreHistory.csv"}));
 }
 
 TEST(CliMakePileup, APresetAndTheOptionsOverItMakeThePileup)

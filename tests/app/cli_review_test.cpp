@@ -1,4 +1,5 @@
 #include "cli_capture.h"
+#include "common/text_file.h"
 #include "store/pileup_name_check.h"
 #include "review/call_match.h"
 #include "review/run_review_fixture.h"
@@ -185,6 +186,25 @@ TEST_F(CliReviewTest, OnSiteSummaryPrintsTheRow)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "Alpha,K1AA,20,12,8,YES,YES,  \n");
     EXPECT_EQ(run({"onsite-summary", "Alpha", "--skip", "17"}).out, "Alpha,K1AA,20,12,8,YES,YES,17\n");
+}
+
+TEST_F(CliReviewTest, OnSiteSummaryFailsNamingAnOnSiteFileThatCannotBeRead)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"K1ABC", "K2ABC"});
+    tree.writeLines("program/Alpha/Logs/W1AW_2018-11-29-1530.log", {"K1ABC"});
+    tree.makeFifo("program/Alpha/Logs/K9ZZ_2018-11-29-1530.log");
+    CliCapture r = run({"onsite-summary", "Alpha"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("K9ZZ_2018-11-29-1530.log")) << r.err.toStdString();
+
+    // The same with the timed scores, which count from seven files on.
+    sixPlayers();
+    tree.makeSparse("program/Alpha/TimedScores/TS_K8HH_2018-11-29-1530.txt", MaxTextFileBytes + 1);
+    r = run({"onsite-summary", "Alpha"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("TS_K8HH_2018-11-29-1530.txt")) << r.err.toStdString();
 }
 
 TEST_F(CliReviewTest, OnSiteSummaryFailsWhenLogsCannotBeScored)

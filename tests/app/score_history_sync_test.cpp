@@ -26,6 +26,18 @@ TEST_F(SyncTest, WithoutBackupTheInstalledCopyBecomesWorkingCopyAndBackup)
     EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv"), expected);
 }
 
+TEST_F(SyncTest, ABackupThatCannotBeReadLeavesTheWorkingCopyAsItWas)
+{
+    const QStringList working = {"Alpha,N/A,0,0,0,YES,NO,12", "Mine,N/A,0,0,0,YES,NO,10"};
+    tree.writeLines("program/ScoreHistory.csv", {"Zulu,K1ABC,40,30,10,YES,YES,20"});
+    tree.writeLines("data/ScoreHistory.csv", working);
+    tree.makeFifo("data/ScoreHistoryBackUp.csv");
+    QString error;
+    EXPECT_FALSE(SyncScoreHistory(folders, &error));
+    EXPECT_TRUE(error.contains("ScoreHistoryBackUp.csv")) << error.toStdString();
+    EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), working);
+}
+
 TEST_F(SyncTest, BackupRowsWinAndEverythingComesOutSorted)
 {
     tree.writeLines("program/ScoreHistory.csv",

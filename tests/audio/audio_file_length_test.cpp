@@ -1,5 +1,6 @@
 #include "audio_test_files.h"
 #include "audio/audio_file_length.h"
+#include "common/file_system.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,19 @@ TEST(AudioFileLength, FilesWithoutAudioGiveMinusOneAndAReason)
         QString error;
         EXPECT_EQ(AudioFileLengthMs(path, &error), -1) << path.toStdString();
         EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+    }
+}
+
+TEST(AudioFileLength, OnlyARegularFileIsMeasured)
+{
+    // A FIFO would block the measuring, and /dev/zero would be scanned for
+    // MPEG frames without end.
+    TempTree tree;
+    const QStringList paths = {tree.makeFifo("pipe.wav"), tree.makeLink("zero.mp3", "/dev/zero")};
+    for (const QString &path : paths) {
+        QString error;
+        EXPECT_EQ(AudioFileLengthMs(path, &error), -1) << path.toStdString();
+        EXPECT_TRUE(error.contains(fileNameOf(path))) << error.toStdString();
     }
 }
 

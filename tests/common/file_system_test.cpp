@@ -1,6 +1,7 @@
 #include "common/file_copy.h"
 #include "common/file_names.h"
 #include "common/file_system.h"
+#include "support/case_name.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,81 @@ TEST(FileSystem, ListingIsInCaseInsensitiveNameOrderWithFilesOnly)
     EXPECT_EQ(fileNameOf(files.at(2)), "c.txt");
     EXPECT_EQ(listSubfolders(tree.path("f")), QStringList({tree.path("f/sub.txt")}));
 }
+
+TEST(FileSystem, NamesEqualButForCaseAreListedInCaseSensitiveOrder)
+{
+    TempTree tree;
+    for (const QString &name : {QString("b.TXT"), QString("a.txt"), QString("B.txt"), QString("A.txt"),
+                                QString("\u00e9.txt"), QString("\u00c9.txt"), QString("z.txt")})
+        tree.writeBytes("f/" + name, "");
+    QStringList names;
+    for (const QString &path : listFiles(tree.path("f")))
+        names.append(fileNameOf(path));
+    EXPECT_EQ(names, QStringList({"A.txt", "a.txt", "B.txt", "b.TXT", "z.txt", "\u00c9.txt", "\u00e9.txt"}));
+}
+
+// Resolving many names in one folder gives the very paths childPath gives.
+TEST(FileSystem, FolderEntriesResolveAsChildPathDoes)
+{
+    TempTree tree;
+    tree.writeBytes("Pileup/Reports/RP_K1ABC.csv", "");
+    tree.writeBytes("Pileup/Reports/rp_w9xyz.csv", "");
+    tree.writeBytes("Pileup/Reports/rp_q1abc.CSV", "");
+    tree.writeBytes("Pileup/Reports/RP_Q1ABC.csv", "");
+    tree.makeFolder("Pileup/Reports/Sub");
+    const QStringList names = {"RP_K1ABC.csv", "RP_W9XYZ.csv", "RP_Q1ABC.CSV", "rp_q1abc.csv", "RP_NEW.csv",
+                               "sub", ".", "..", "a/b.csv", ""};
+    for (const QString &folder : {tree.path("Pileup/Reports"), tree.path("PILEUP/reports"), tree.path("Pileup/Reports/"),
+                                  tree.path("Pileup/./Reports"), tree.path("Pileup/Missing")}) {
+        const TFolderEntries entries(folder);
+        for (const QString &name : names)
+            EXPECT_EQ(entries.childPath(name), childPath(folder, name)) << folder.toStdString() << " " << name.toStdString();
+    }
+}
+
+TEST(FileSystem, FolderEntriesKnowTheFilesAddedSince)
+{
+    TempTree tree;
+    tree.writeBytes("Reports/RP_A.csv", "");
+    TFolderEntries entries(tree.path("Reports"));
+    EXPECT_EQ(entries.childPath("rp_a.csv"), tree.path("Reports/RP_A.csv"));
+    tree.writeBytes("Reports/RP_B.csv", "");
+    entries.added("RP_B.csv");
+    EXPECT_EQ(entries.childPath("rp_b.csv"), tree.path("Reports/RP_B.csv"));
+    EXPECT_EQ(entries.childPath("rp_b.csv"), childPath(tree.path("Reports"), "rp_b.csv"));
+}
+
+struct MarkCase
+{
+    const char *name;
+    QString path;
+    const char *mark;
+};
+
+class PathMarks : public ::testing::TestWithParam<MarkCase>
+{
+};
+
+// The test is the upper-cased path containing the mark, whatever the path holds.
+TEST_P(PathMarks, AreFoundInTheUpperCasedPath)
+{
+    const MarkCase &c = GetParam();
+    EXPECT_EQ(pathHasMark(c.path, QLatin1String(c.mark)), c.path.toUpper().contains(QLatin1String(c.mark)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileSystem, PathMarks,
+    ::testing::Values(MarkCase{"log", "data/Alpha/Logs/K1ABC_2019.log", ".LOG"},
+                      MarkCase{"log with a further extension", "data/Logs/K1ABC.Log.bak", ".LOG"},
+                      MarkCase{"mark in the folder", "data/x.log/notes.md", ".LOG"},
+                      MarkCase{"no mark", "data/Logs/K1ABC.lo", ".LOG"},
+                      MarkCase{"mark at the end", "a/ts_", "TS_"},
+                      MarkCase{"mark longer than the path", "a", ".TXT"},
+                      MarkCase{"long s upper-cases to S", "a/t\u017f_x.txt", "TS_"},
+                      MarkCase{"sharp s upper-cases to SS", "a/k\u00df.txt", "SS."},
+                      MarkCase{"accented", "\u00e9/TS_K1.TXT", "TS_"},
+                      MarkCase{"accented without mark", "\u00e9/K1.md", ".TXT"}),
+    CaseName());
 
 TEST(FileSystem, MissingFolderListsNothing)
 {

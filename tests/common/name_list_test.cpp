@@ -1,5 +1,9 @@
 #include "common/name_list.h"
 
+#include "support/case_name.h"
+
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,5 +49,46 @@ TEST(NameList, UnsortedListCanIgnoreDuplicates)
     list.addLines({"q1abc", "Q9XYZ", "Q1ABC"});
     EXPECT_EQ(list.lines(), QStringList({"q1abc", "Q9XYZ"}));
 }
+
+struct ListKindCase
+{
+    const char *name;
+    TNameList::Order order;
+    TNameList::Duplicates duplicates;
+};
+
+class BulkAdding : public ::testing::TestWithParam<ListKindCase>
+{
+};
+
+// Loading a file adds its lines in one go; the list must come out exactly as
+// if they had been added one by one (which line of several equal ones stays,
+// and in what order equal lines stand).
+TEST_P(BulkAdding, GivesTheListThatAddingOneByOneGives)
+{
+    const ListKindCase &c = GetParam();
+    QRandomGenerator random(97);
+    const QStringList words = {"k1abc", "K1ABC", "K1Abc", "w2xyz", "W2XYZ", "_x", "10", "a", "A", "", " a", "\u00e9", "\u00c9"};
+    TNameList oneByOne(c.order, c.duplicates);
+    TNameList bulk(c.order, c.duplicates);
+    for (int round = 0; round < 4; ++round) {
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines.append(words.at(random.bounded(words.size())) + QString::number(random.bounded(3)));
+        for (const QString &line : std::as_const(lines))
+            oneByOne.add(line);
+        bulk.addLines(lines);
+        ASSERT_EQ(bulk.lines(), oneByOne.lines()) << c.name << " round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameList, BulkAdding,
+    ::testing::Values(ListKindCase{"sorted unique", TNameList::Order::Sorted, TNameList::Duplicates::Ignore},
+                      ListKindCase{"sorted keeping duplicates", TNameList::Order::Sorted, TNameList::Duplicates::Keep},
+                      ListKindCase{"insertion unique", TNameList::Order::Insertion, TNameList::Duplicates::Ignore},
+                      ListKindCase{"insertion keeping duplicates", TNameList::Order::Insertion,
+                                   TNameList::Duplicates::Keep}),
+    CaseName());
 
 } // namespace

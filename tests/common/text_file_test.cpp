@@ -122,6 +122,24 @@ TEST(TextFile, WriteReplacesTheWholeFileAndLeavesNoTemporary)
     EXPECT_EQ(QDir(tree.root()).entryList(QDir::Files), QStringList({"log.log"}));
 }
 
+TEST(TextFile, WritingAsSpeltTakesThePathAsItIs)
+{
+    TempTree tree;
+    tree.writeBytes("rp_a.csv", "OLD\r\n");
+    ASSERT_TRUE(writeTextFileAsSpelt(tree.path("RP_A.csv"), {"NEW"}));
+    EXPECT_EQ(tree.readBytes("RP_A.csv"), QByteArray("NEW\r\n"));
+    EXPECT_EQ(tree.readBytes("rp_a.csv"), QByteArray("OLD\r\n"));
+}
+
+TEST(TextFile, ReadingFindsTheFileInOtherLetterCase)
+{
+    TempTree tree;
+    tree.writeBytes("Logs/K1ABC.log", "Q1ABC\r\n");
+    QString text;
+    ASSERT_TRUE(readText(tree.path("logs/k1abc.LOG"), &text));
+    EXPECT_EQ(text, "Q1ABC\r\n");
+}
+
 TEST(TextFile, WriteIntoMissingFolderFailsWithAMessage)
 {
     TempTree tree;
@@ -138,6 +156,39 @@ TEST(TextFile, ReadingAMissingFileFails)
     EXPECT_FALSE(readTextFile(tree.path("missing.txt"), &file, &error));
     EXPECT_TRUE(error.contains("missing.txt"));
 }
+
+struct RoundTripCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+class ReadThenWrite : public ::testing::TestWithParam<RoundTripCase>
+{
+};
+
+// Only the first mark says how the file is encoded; any mark after it is a
+// character of the text and must survive a save. Each case is what the writer
+// itself would give for its text, so the bytes come back unchanged.
+TEST_P(ReadThenWrite, GivesBackTheSameText)
+{
+    const RoundTripCase &c = GetParam();
+    TempTree tree;
+    tree.writeBytes("in.txt", c.bytes);
+    TNameList list;
+    ASSERT_TRUE(list.loadFromFile(tree.path("in.txt")));
+    ASSERT_TRUE(list.saveToFile(tree.path("out.txt")));
+    EXPECT_EQ(tree.readBytes("out.txt"), c.bytes) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, ReadThenWrite,
+    ::testing::Values(
+        RoundTripCase{"three utf8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" "A\r\n"},
+        RoundTripCase{"two utf16 le marks", QByteArray("\xFF\xFE\xFF\xFE" "A\0\r\0\n\0", 10)},
+        RoundTripCase{"two utf16 be marks", QByteArray("\xFE\xFF\xFE\xFF" "\0A\0\r\0\n", 10)},
+        RoundTripCase{"mark inside a line", "\xEF\xBB\xBF" "A\xEF\xBB\xBF" "B\r\n"}),
+    CaseName());
 
 TEST(TextFile, Windows1252RoundTripsEveryMappedByte)
 {

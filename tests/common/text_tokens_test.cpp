@@ -36,6 +36,31 @@ TEST(TextTokens, TrimControlsRemovesBlanksAndControlCharacters)
 {
     EXPECT_EQ(trimControls("\t Q1ABC \x01"), "Q1ABC");
     EXPECT_EQ(trimControls("   "), "");
+    EXPECT_EQ(trimmedControls(u"\r Q1 ABC\n"), u"Q1 ABC");
+    EXPECT_TRUE(trimmedControls(u" \t").isEmpty());
+}
+
+TEST(TextTokens, WholeInteger)
+{
+    const struct
+    {
+        const char16_t *text;
+        qint64 value;
+    } cases[] = {{u"45", 45},   {u"007", 7},           {u" 12 ", 12},          {u"-3", -3}, {u"+8", 8},
+                 {u"1 2", 0},   {u"12x", 0},           {u"", 0},               {u"-", 0},   {u"  ", 0},
+                 {u"0", 0},     {u"99999999999", 2147483647}, {u"-99999999999", -2147483648LL}};
+    for (const auto &c : cases)
+        EXPECT_EQ(wholeInteger(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(TextTokens, TokensAreVisitedUntilTheVisitorStops)
+{
+    QStringList seen;
+    forEachToken(u",a,,b,c", u",", [&seen](QStringView token) {
+        seen.append(token.toString());
+        return seen.size() < 2;
+    });
+    EXPECT_EQ(seen, QStringList({"a", "b"}));
 }
 
 } // namespace

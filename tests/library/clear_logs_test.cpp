@@ -101,6 +101,18 @@ TEST_F(ClearLogsTest, OnlyAPaperRunTouchesThePaperLogsFolder)
     }
 }
 
+TEST_F(ClearLogsTest, TheLogThatListsARunGoesLast)
+{
+    // Killed half-way, a clear leaves the run listed until its last file is
+    // gone, so clearing it again can finish the job.
+    const TClearLogs dialog = open();
+    for (const TRankedRun &run : dialog.runs) {
+        const QStringList files = RunFiles(pileups.store, "Alpha", run);
+        EXPECT_EQ(files.last(), pileups.tree.path("data/Alpha/Logs/" + run.runName() + ".log"))
+            << run.player.toStdString();
+    }
+}
+
 TEST_F(ClearLogsTest, MissingFilesArePassedOverSilently)
 {
     ASSERT_TRUE(QFile::remove(pileups.tree.path("data/Alpha/Reports/RP_BEST_2019-03-05-1407.csv")));

@@ -82,6 +82,19 @@ TEST_F(OnSiteSummaryTest, SevenFilesWithoutTimedScoresGiveNoWinner)
     EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,N/A,0,0,0,YES,YES,20");
 }
 
+TEST_F(OnSiteSummaryTest, AFileThatCannotBeReadIsAnErrorWithItsName)
+{
+    testData();
+    log("W1AW", 30);
+    tree.makeFifo("program/Alpha/Logs/K9ZZ_2018-11-29-1530.log");
+    EXPECT_TRUE(ComputeOnSiteResults(store, "Alpha").error.contains("K9ZZ_2018-11-29-1530.log"));
+
+    for (int i = 0; i < 6; ++i)
+        timedScore(QString("P%1").arg(i), 40);
+    tree.makeFifo("program/Alpha/TimedScores/TS_P6_2018-11-29-1530.txt");
+    EXPECT_TRUE(ComputeOnSiteResults(store, "Alpha").error.contains("TS_P6_2018-11-29-1530.txt"));
+}
+
 TEST_F(OnSiteSummaryTest, LogsWithoutValidCallsGiveNoWinnerAndAMessage)
 {
     log("W1AW", 30);

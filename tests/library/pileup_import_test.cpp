@@ -1,4 +1,5 @@
 #include "common/file_system.h"
+#include "common/text_file.h"
 #include "library/import_folder.h"
 #include "library/pileup_import.h"
 #include "store/pileup_name_check.h"
@@ -218,6 +219,23 @@ TEST_F(ImportTest, WithoutValidCallsTheLogsCannotBeScored)
 
     EXPECT_EQ(import().row, "Sprint,N/A,0,0,0,NO,NO,12");
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
+}
+
+TEST_F(ImportTest, AnOnSiteFileThatCannotBeReadStopsTheImportWithItsName)
+{
+    // The row would otherwise name another winner, as if the file were not there.
+    onSite();
+    pileups.tree.makeSparse(inTree("On-Site/Logs/K1BIG_2019-03-05-1430.log"), MaxTextFileBytes + 1);
+
+    const TImportOutcome outcome = import();
+
+    EXPECT_FALSE(outcome.registered);
+    const QStringList errors = messages.textsOf(Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains("K1BIG_2019-03-05-1430.log")) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().endsWith("The pileup was not imported.")) << errors.first().toStdString();
+    EXPECT_FALSE(pileups.tree.exists("program/Sprint"));
+    EXPECT_EQ(pileups.tree.readLines("data/ScoreHistory.csv"), QStringList({"Demo Gentle,N/A,0,0,0,YES,NO,10"}));
 }
 
 TEST_F(ImportTest, AFolderThatCannotBeMadeStopsTheImport)

@@ -1,5 +1,7 @@
 #include "reports/pileup_call.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,35 @@ TEST(PileupCall, LoggedCallsComeFirstThenByCall)
     for (const TPileupCall *call : calls)
         lines.append(call->FormatReportLine());
     EXPECT_EQ(lines, QStringList({"Q2RS,YES", "w9xyz,YES", "a1bc,NO", "B3CD,NO", "K1ABC,NO"}));
+}
+
+// Prepared once for many reports, the calls come out as marking each with
+// MarkInLog and sorting with CompareReportCalls gives them.
+TEST(PileupCall, PreparedCallsListAsMarkingAndSortingDo)
+{
+    QRandomGenerator random(7);
+    const QStringList words = {"K1ABC", "k1abc", "W9XYZ", "w9xyz ", "", " ", "Q2RS", "A1BC", "\u00e9T", "\u00c9t"};
+    const auto pick = [&](int count) {
+        QStringList lines;
+        for (int i = 0; i < count; ++i)
+            lines.append(words.at(random.bounded(words.size())));
+        return lines;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const QStringList valid = pick(static_cast<int>(random.bounded(12)));
+        const QStringList log = pick(static_cast<int>(random.bounded(8)));
+        TPileupCallList calls;
+        for (const QString &line : valid) {
+            auto *call = new TPileupCall(line);
+            call->MarkInLog(log);
+            calls.add(call);
+        }
+        calls.sort(CompareReportCalls);
+        QStringList expected;
+        for (const TPileupCall *call : calls)
+            expected.append(call->FormatReportLine());
+        ASSERT_EQ(TReportCalls(valid).DetailLines(log.join(u'\n')), expected) << round;
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ TEST(ReportNames, PlayerAndTimeStampOfEveryRpFile)
     pileups.tree.writeLines("data/Alpha/Reports/RP_k1abc_2019-03-05-1407.csv", kHeader);
     pileups.tree.writeLines("data/Alpha/Reports/rp_n0call_2019-03-05-1600.csv", kHeader);
     pileups.tree.writeLines("data/Alpha/Reports/RP_notes.csv", {});
+    pileups.tree.writeLines("data/Alpha/Reports/RP_Q1Q_2019-03-05-1700.csv.AbCdEf", kHeader);
+    pileups.tree.writeLines("data/Alpha/Reports/RP_Q2Q_2019-03-05-1700.txt", kHeader);
     QStringList names = {"stale"};
     ListReportNames(pileups.store, "alpha", &names);
     EXPECT_EQ(names, QStringList({"k1abc_2019-03-05-1407", "W9XYZ_2019-03-05-1500"}));

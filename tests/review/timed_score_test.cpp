@@ -1,6 +1,8 @@
 #include "review/timed_score.h"
 #include "support/temp_tree.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,8 @@ TEST(TimedScore, OrdersAndLoading)
     tree.writeLines("TS/TS_c_2018-11-29-1532.txt", {"10,21,90"});
     tree.writeLines("TS/notes.txt", {"10,99,999"});
     tree.writeLines("TS/TS_d.log", {"10,99,999"});
+    tree.writeLines("TS/TS_e_2018-11-29-1533.txt.AbCdEf", {"10,99,999"});
+    tree.writeLines("TS/TS_f_2018-11-29-1534.txt.bak", {"10,99,999"});
 
     TTimedScoreList list;
     ASSERT_TRUE(LoadTimedScores(tree.path("TS"), list, CompareByCallsThenChars));
@@ -118,6 +122,67 @@ TEST(TimedScore, OrdersAndLoading)
 
     EXPECT_TRUE(LoadTimedScores(tree.path("missing"), list, CompareByCall));
     EXPECT_EQ(list.count(), 0);
+
+    // The mark in a folder's name makes no file there a timed score.
+    tree.writeLines("TS_folder/notes.txt", {"10,99,999"});
+    EXPECT_TRUE(LoadTimedScores(tree.path("TS_folder"), list, CompareByCall));
+    EXPECT_EQ(list.count(), 0);
+}
+
+QStringList describe(const TTimedScoreList &list)
+{
+    QStringList records;
+    for (const TTimedScore *record : list)
+        records.append(QStringLiteral("%1 %2 %3 %4").arg(record->GetCall(), record->GetTimeStamp()).arg(record->GetTotalCalls()).arg(record->CharsAt(359)));
+    return records;
+}
+
+// The race and the segment review want the on-site folder in two orders: read
+// once, each list is what loading it by itself gives, ties included.
+TEST(TimedScore, LoadingIntoTwoOrdersGivesWhatTwoLoadsGive)
+{
+    TempTree tree;
+    tree.writeLines("TS/TS_B_2018-11-29-1530.txt", {"10,20,95"});
+    tree.writeLines("TS/TS_b_2018-11-29-1533.txt", {"10,21,95"});
+    tree.writeLines("TS/ts_a_2018-11-29-1531.TXT", {"10,20,95"});
+    tree.writeLines("TS/TS_c_2018-11-29-1532.txt", {"10,21,90", "30,22,0"});
+    tree.writeLines("TS/TS_A_2018-11-29-1534.txt", {"10,20,95"});
+
+    TTimedScoreList byCalls;
+    TTimedScoreList byCall;
+    ASSERT_TRUE(LoadTimedScores(tree.path("TS"), byCalls, CompareByCallsThenChars, byCall, CompareByCall));
+    TTimedScoreList expectedByCalls;
+    TTimedScoreList expectedByCall;
+    ASSERT_TRUE(LoadTimedScores(tree.path("TS"), expectedByCalls, CompareByCallsThenChars));
+    ASSERT_TRUE(LoadTimedScores(tree.path("TS"), expectedByCall, CompareByCall));
+    EXPECT_EQ(describe(byCalls), describe(expectedByCalls));
+    EXPECT_EQ(describe(byCall), describe(expectedByCall));
+    EXPECT_EQ(byCall.at(0)->Lines(), expectedByCall.at(0)->Lines());
+
+    // A file that cannot be read leaves both lists empty.
+    ASSERT_TRUE(QFile::link(tree.path("gone.txt"), tree.path("TS/TS_Z_2018-11-29-1535.txt")));
+    QString error;
+    EXPECT_FALSE(LoadTimedScores(tree.path("TS"), byCalls, CompareByCallsThenChars, byCall, CompareByCall, &error));
+    EXPECT_TRUE(byCalls.isEmpty());
+    EXPECT_TRUE(byCall.isEmpty());
+    EXPECT_TRUE(error.contains("TS_Z"));
+}
+
+TEST(TimedScore, AFileReadsAsItsLinesDo)
+{
+    TempTree tree;
+    const QString path = tree.writeBytes("TS_K1ABC_2018-11-29-1530.txt", "12,1,5 \r\n\r\njunk\n 30,3,14\r  \r\n40,4,0");
+    const std::unique_ptr<TTimedScore> read = TTimedScore::fromFile(path);
+    ASSERT_TRUE(read);
+    const TTimedScore given(path, {"12,1,5 ", "", "junk", " 30,3,14", "  ", "40,4,0"});
+    EXPECT_EQ(read->Lines(), QStringList({"12,1,5 ", "junk", " 30,3,14", "40,4,0"}));
+    EXPECT_EQ(read->Lines(), given.Lines());
+    EXPECT_EQ(read->GetTotalCalls(), 3);
+    EXPECT_EQ(read->GetTotalChars(), 14);
+    for (int t = 0; t < TimedScoreSeconds; ++t) {
+        ASSERT_EQ(read->CallsAt(t), given.CallsAt(t)) << t;
+        ASSERT_EQ(read->CharsAt(t), given.CharsAt(t)) << t;
+    }
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "support/case_name.h"
 #include "support/temp_tree.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +69,46 @@ TEST(LogScoring, LogNameIsTheUpperCasedFileNameWithoutItsLastExtension)
     const QString log = tree.writeLines("k1abc_2019-03-05-1407.log.bak", {"Q1ABC"});
     const QString valid = tree.writeLines("calls.txt", {"Q1ABC"});
     EXPECT_EQ(ScoreLog(log, valid), "K1ABC_2019-03-05-1407.LOG,1,5");
+}
+
+// A board scores thousands of logs without listing their calls; the score
+// must still be what the listed calls of a run review add up to.
+TEST(LogScoring, TheScoreIsTheTallyOfTheCopiedCalls)
+{
+    TempTree tree;
+    const QStringList words = {"K1ABC", "k1abc", " K1ABC", "W9XYZ\t", "w9xyz", "Q1ABC ", "", "  ", "N0PE",
+                               "\u00e9T", "\u00c9t", "JA1QRP", "ja1qrp "};
+    const QStringList validLines = {"K1ABC", "W9XYZ", "JA1QRP ", "\u00c9T", "", "Q1ABC", "q1abc"};
+    const QString valid = tree.writeLines("calls.txt", validLines);
+    TValidCalls validCalls;
+    ASSERT_TRUE(validCalls.load(valid));
+    QRandomGenerator random(11);
+    for (int round = 0; round < 200; ++round) {
+        QStringList log;
+        for (int i = static_cast<int>(random.bounded(10)); i > 0; --i)
+            log.append(words.at(random.bounded(words.size())));
+        const QString file = tree.writeLines("Logs/K1ABC_2019-03-05-1407.log", log);
+        const TLogTally tally = TallyLog(log, validCalls);
+        QString line;
+        ASSERT_TRUE(ScoreLog(file, validCalls, &line));
+        ASSERT_EQ(line, QString("K1ABC_2019-03-05-1407,%1,%2").arg(tally.copied.size()).arg(tally.chars()))
+            << log.join(u'|').toStdString();
+    }
+}
+
+TEST(LogScoring, ValidCallsListedSortedEachOnce)
+{
+    TempTree tree;
+    TValidCalls validCalls;
+    ASSERT_TRUE(validCalls.load(tree.writeLines("calls.txt", {"W9XYZ", "k1abc", "K1ABC", "A1BC"})));
+    EXPECT_EQ(validCalls.calls().lines(), QStringList({"A1BC", "k1abc", "W9XYZ"}));
+    EXPECT_EQ(validCalls.count(), 3);
+    validCalls.addLines({"B2CD", "a1bc"});
+    EXPECT_EQ(validCalls.calls().lines(), QStringList({"A1BC", "B2CD", "k1abc", "W9XYZ"}));
+    EXPECT_EQ(validCalls.indexOf(u"b2cd"), 3);
+    ASSERT_TRUE(validCalls.load(tree.writeLines("other.txt", {"Q1ABC"})));
+    EXPECT_EQ(validCalls.calls().lines(), QStringList({"Q1ABC"}));
+    EXPECT_FALSE(validCalls.contains(u"K1ABC"));
 }
 
 TEST(PlayerScore, ParsesTheScoreLine)
@@ -137,6 +181,37 @@ TEST_F(PileupScoringTest, ScoresEveryLogAgainstTheNewestValidCallsAndRanks)
     EXPECT_TRUE(scores.at(0)->GetIsComputerLog());
     EXPECT_EQ(scores.at(2)->GetPlayer(), "A");
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(PileupScoringTest, OnlyFilesEndingInLogAreScored)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/B_2019-03-05-1408.log.AbCdEf", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/C_2019-03-05-1409.log.bak", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/PaperLogs/A_2019-03-05-1407.log.QwErTy", {"Q1ABC"});
+
+    QStringList lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
+    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    TNameList paper;
+    ListPaperLogNames(store, "Alpha", &paper);
+    EXPECT_TRUE(paper.isEmpty());
+}
+
+TEST_F(PileupScoringTest, ALogWhoseNameIsNotUtf8IsNamedAsSkipped)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
+    tree.writeRawName("data/Alpha/Logs", "B\xD6_2019-03-05-1408.log", "Q1ABC\r\n");
+
+    QStringList lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
+    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    const QStringList errors = messages.textsOf(FakeMessageBoxes::Kind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(u"B\uFFFD_2019-03-05-1408.log"_s)) << errors.first().toStdString();
+    EXPECT_TRUE(errors.first().contains("not valid UTF-8")) << errors.first().toStdString();
 }
 
 TEST_F(PileupScoringTest, MissingLogsFolderGivesNoScores)

@@ -82,6 +82,20 @@ TEST_F(RankedRunsTest, RowsCarryTheOnSiteScoresOfTheLastHistoryRow)
     EXPECT_EQ(FindRankedRun(runs, "A_2019-03-05-1408"), -1);
 }
 
+TEST(RankedRuns, ManyNamesAreFoundAsOneByOne)
+{
+    QList<TRankedRun> runs;
+    for (const char *player : {"K1ABC", "W9XYZ", "k1abc", "Q1ABC", "W9XYZ"})
+        runs.append({player, "2019-03-05-1407", true, 1, 0, 0});
+    const QStringList names = {"w9xyz_2019-03-05-1407", "K1ABC_2019-03-05-1407", "N0PE_2019-03-05-1407",
+                               "Q1ABC_2019-03-05-1408", "q1abc_2019-03-05-1407", ""};
+    QList<int> oneByOne;
+    for (const QString &name : names)
+        oneByOne.append(FindRankedRun(runs, name));
+    EXPECT_EQ(FindRankedRuns(runs, names), oneByOne);
+    EXPECT_EQ(oneByOne, QList<int>({1, 0, -1, -1, 3, -1}));
+}
+
 TEST_F(RankedRunsTest, NoHistoryRowGivesZeroOnSiteScores)
 {
     QList<TRankedRun> runs;

@@ -1,5 +1,6 @@
 #include "common/file_system.h"
 #include "store/pileup_store.h"
+#include "support/fake_message_boxes.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,30 @@ TEST_F(ChooserTest, MarksAreFoundAnywhereInThePathInAnyCase)
     EXPECT_EQ(fileNameOf(FindAudioFile(folder())), "pileup.Wav");
 }
 
+TEST_F(ChooserTest, ATemporaryThatAKilledSaveLeftIsNeverChosen)
+{
+    file("calls.txt", kOlder);
+    file("pileup.wav", kOlder);
+    file("calls.txt.AbCdEf", kNewer);
+    file("pileup.wav.QwErTy", kNewer);
+    EXPECT_EQ(fileNameOf(FindValidCallsFile(folder())), "calls.txt");
+    EXPECT_EQ(fileNameOf(FindAudioFile(folder())), "pileup.wav");
+}
+
+TEST_F(ChooserTest, AValidCallsFileWhoseNameIsNotUtf8IsNamedAsSkipped)
+{
+    file("pileup.wav", kOlder);
+    tree.writeRawName("WavesAndChecks", "calls-\xE9t\xE9.txt", "K1ABC\r\n");
+    FakeMessageBoxes messages;
+    EXPECT_TRUE(FindValidCallsFile(folder()).isEmpty());
+    EXPECT_FALSE(valueShownIn(messages, RequireValidCallsFile(folder())));
+    const QStringList errors = messages.textsOf(FakeMessageBoxes::Kind::Error);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors.at(0).contains(QString::fromUtf8("calls-\xEF\xBF\xBDt\xEF\xBF\xBD.txt"))) << errors.at(0).toStdString();
+    EXPECT_TRUE(errors.at(0).contains("not valid UTF-8")) << errors.at(0).toStdString();
+    EXPECT_EQ(errors.at(1), ValidCallsMissingText);
+}
+
 TEST_F(ChooserTest, AMarkInTheFolderPathQualifiesEveryFile)
 {
     const QString path = tree.writeBytes("old.txt.d/notes.md", "x");
@@ -85,6 +110,9 @@ TEST_F(StoreTest, ReportsNeedAnUpperCaseRpMark)
     EXPECT_FALSE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/Alpha/Reports/rp_n0call.csv", "");
     EXPECT_FALSE(store.PileupHasReports("Alpha"));
+    tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.csv.AbCdEf", "");
+    tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.txt", "");
+    EXPECT_FALSE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/Alpha/Reports/RP_N0CALL_2018-11-29-1530.csv", "");
     EXPECT_TRUE(store.PileupHasReports("Alpha"));
     tree.writeBytes("data/CORP_X/Reports/ReportsEmailAddr.csv", "");
@@ -95,6 +123,7 @@ TEST_F(StoreTest, SevenOnSiteTimedScoreFilesAreNeededSixAreNot)
 {
     for (int i = 0; i < 6; ++i)
         tree.writeBytes(QString("program/Alpha/TimedScores/TS_P%1_2018-11-29-1530.txt").arg(i), "");
+    tree.writeBytes("program/Alpha/TimedScores/TS_P7_2018-11-29-1530.txt.AbCdEf", "");
     EXPECT_FALSE(store.PileupHasOnSiteTimedScores("Alpha"));
     tree.writeBytes("program/Alpha/TimedScores/anything.dat", "");
     EXPECT_TRUE(store.PileupHasOnSiteTimedScores("Alpha"));
@@ -134,12 +163,25 @@ TEST(LogNames, UpperCasedNamesOfLogFilesWithoutExtension)
     TempTree tree;
     tree.writeBytes("Logs/k1abc_2019-03-05-1407.log", "");
     tree.writeBytes("Logs/K1ABC_2019-03-05-1407.LOG", "");
+    tree.writeBytes("Logs/N0CALL_2019-03-05-1409.Log", "");
+    // Only a name that ends in .log is a log: a backup or a temporary that a
+    // killed save left only contains the mark.
     tree.writeBytes("Logs/W2XYZ_2019-03-05-1410.log.bak", "");
+    tree.writeBytes("Logs/W3XYZ_2019-03-05-1410.log.AbCdEf", "");
     tree.writeBytes("Logs/notes.txt", "");
     TNameList names = TNameList::sortedUnique();
     names.add("stale");
     RefreshComputerLogNames(tree.path("Logs"), names);
-    EXPECT_EQ(names.lines(), QStringList({"K1ABC_2019-03-05-1407", "W2XYZ_2019-03-05-1410.LOG"}));
+    EXPECT_EQ(names.lines(), QStringList({"K1ABC_2019-03-05-1407", "N0CALL_2019-03-05-1409"}));
 }
 
 } // namespace
+
+TEST(LogNameTest, TheRunNameKeepsEveryLetterSoItLeadsBackToItsLog)
+{
+    TempTree tree;
+    const QString log = tree.writeBytes(QStringLiteral("Logs/dl1straße_2024.log"), "x");
+    const QString name = LogNameOf(log);
+    EXPECT_EQ(name, QStringLiteral("DL1STRAßE_2024"));
+    EXPECT_TRUE(fileExists(childPath(tree.path(QStringLiteral("Logs")), name + QStringLiteral(".log"))));
+}

@@ -8,6 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
 TempTree::TempTree() : m_root(m_dir.path()) {}
 
 QString TempTree::path(const QString &relative) const
@@ -46,6 +54,59 @@ QString TempTree::makeFolder(const QString &relative)
 {
     const QString full = path(relative);
     QDir().mkpath(full);
+    return full;
+}
+
+QString TempTree::makeFifo(const QString &relative)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    if (::mkfifo(QFile::encodeName(full).constData(), 0644) != 0)
+        qFatal("cannot make the FIFO %s", qPrintable(full));
+    return full;
+}
+
+QString TempTree::makeSocket(const QString &relative)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    const QByteArray native = QFile::encodeName(full);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (native.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
+        qFatal("the socket path %s is too long", qPrintable(full));
+    std::memcpy(address.sun_path, native.constData(), static_cast<size_t>(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0)
+        qFatal("cannot make the socket %s", qPrintable(full));
+    ::close(fd);
+    return full;
+}
+
+QString TempTree::makeLink(const QString &relative, const QString &target)
+{
+    const QString full = path(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    if (!QFile::link(target, full))
+        qFatal("cannot link %s", qPrintable(full));
+    return full;
+}
+
+void TempTree::writeRawName(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    const QString full = makeFolder(folder);
+    const QByteArray native = QFile::encodeName(full) + '/' + name;
+    FILE *file = std::fopen(native.constData(), "wb");
+    if (!file || std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file) != static_cast<size_t>(bytes.size()))
+        qFatal("cannot write the raw-named file %s", native.constData());
+    std::fclose(file);
+}
+
+QString TempTree::makeSparse(const QString &relative, qint64 size)
+{
+    const QString full = writeBytes(relative, {});
+    if (!QFile::resize(full, size))
+        qFatal("cannot size %s", qPrintable(full));
     return full;
 }
 

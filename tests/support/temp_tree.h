@@ -20,6 +20,16 @@ public:
     // Writes lines, each followed by CR LF, as UTF-8 without a mark.
     QString writeLines(const QString &relative, const QStringList &lines);
     QString makeFolder(const QString &relative);
+    // Entries a reader must not take for files: a FIFO (opening it blocks
+    // until a writer comes), a Unix socket, a symbolic link to `target`.
+    QString makeFifo(const QString &relative);
+    QString makeSocket(const QString &relative);
+    QString makeLink(const QString &relative, const QString &target);
+    // A file in the folder whose name is the raw bytes given, which need not
+    // be valid UTF-8 (a file copied from a system with another code page).
+    void writeRawName(const QString &folder, const QByteArray &name, const QByteArray &bytes);
+    // A file of `size` bytes that takes no room on disk (all zero bytes).
+    QString makeSparse(const QString &relative, qint64 size);
 
     QByteArray readBytes(const QString &relative) const;
     // The file's lines (CR LF, LF or CR); empty when it does not exist.

@@ -18,6 +18,7 @@ const QList<TCliCommand> &cliCommands()
         raceCommand(),
         reviewCommand(),
         onSiteSummaryCommand(),
+        importCommand(),
         makePileupCommand(),
     };
     return commands;

@@ -7,6 +7,7 @@
 // The commands of quorvex-cli, each defined in its own file.
 TCliCommand clearLogsCommand();
 TCliCommand historyCommand();
+TCliCommand importCommand();
 TCliCommand infrequentCommand();
 TCliCommand makePileupCommand();
 TCliCommand onSiteSummaryCommand();

@@ -1,6 +1,7 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
+#include "common/staged_folder.h"
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
 #include "store/pileup_name_check.h"
@@ -167,11 +168,18 @@ int runMakePileup(TCliContext &context, const TCliArgs &args)
         return CliFailure;
     }
 
+    // The pileup is built beside the others and put in place only when
+    // whole: killed half-way, it leaves the old pileup (or none) as it was,
+    // never one without its audio or valid calls that the score history
+    // still offers.
+    removeStaleStagingFolders(context.folders.programFolder);
+    TStagedFolder staged(folder);
     TGeneratedPileup pileup;
     QString row;
     QString error;
-    if (!GeneratePileup(settings, &pileup, &error)
-        || !WriteGeneratedPileup(context.folders.programFolder, *name, pileup, replace, &row, &error)
+    if (!GeneratePileup(settings, &pileup, &error) || !staged.isValid(&error)
+        || !WriteGeneratedPileup(staged.buildFolder(), *name, pileup, false, &row, &error)
+        || !staged.commit(TPileupStore(staged.buildFolder(), QString()).programPileupFolder(*name), replace, &error)
         || !PutScoreHistoryRow(context.folders.shippedScoreHistoryFile, row, &error)) {
         context.err << "quorvex-cli " << CommandName << ": " << error << '\n';
         return CliFailure;

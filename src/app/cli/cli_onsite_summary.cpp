@@ -23,12 +23,18 @@ int runOnSiteSummary(TCliContext &context, const TCliArgs &args)
         context.err << "There is no pileup named \"" << text << "\"\n";
         return CliFailure;
     }
-    // Nor can the logs be scored without valid calls.
-    if (ComputeOnSiteResults(store, *pileup).validCallsMissing) {
+    const TOnSiteResults results = ComputeOnSiteResults(store, *pileup);
+    // Nor can the logs be scored without valid calls, or the winner be found
+    // with a file left out (that could name another winner).
+    if (!results.error.isEmpty()) {
+        context.err << results.error << '\n';
+        return CliFailure;
+    }
+    if (results.validCallsMissing) {
         context.err << "Valid calls file is missing -- cannot score the on-site logs of " << text << '\n';
         return CliFailure;
     }
-    context.out << BuildOnSiteSummaryRow(store, *pileup, skip.value_or(QStringLiteral("  "))) << '\n';
+    context.out << BuildOnSiteSummaryRow(store, *pileup, results, skip.value_or(QStringLiteral("  "))) << '\n';
     return CliOk;
 }
 
@@ -39,7 +45,8 @@ TCliCommand onSiteSummaryCommand()
     return {
         Name,
         QStringLiteral("Print the score-history row rebuilt from a pileup's on-site files."),
-        QStringLiteral("Fails when on-site logs must be scored without a valid-calls file."),
+        QStringLiteral("Fails when on-site logs must be scored without a valid-calls file, or when an on-site "
+                       "file cannot be read."),
         {cliPileupArgument()},
         {QCommandLineOption(QStringLiteral("skip"), QStringLiteral("The intro skip text (default: two blanks)."),
                             QStringLiteral("TEXT"))},

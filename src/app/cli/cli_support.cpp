@@ -67,13 +67,13 @@ std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, con
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,
                        const QStringList &runNames, QList<bool> *marks)
 {
-    for (const QString &runName : runNames) {
-        const int index = FindRankedRun(runs, runName);
-        if (index < 0) {
-            cliSayNoRun(context, runName, pileup);
+    const QList<int> found = FindRankedRuns(runs, runNames);
+    for (qsizetype i = 0; i < runNames.size(); ++i) {
+        if (found.at(i) < 0) {
+            cliSayNoRun(context, runNames.at(i), pileup);
             return false;
         }
-        (*marks)[index] = true;
+        (*marks)[found.at(i)] = true;
     }
     return true;
 }
