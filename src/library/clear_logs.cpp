@@ -7,13 +7,13 @@
 
 namespace {
 
-// Deletes the run's existing files; false when one of them stays. The run
-// was listed from its log, so a log that is not there means the run's files
-// carry another name (or went meanwhile): nothing is deleted and the run is
-// not reported as removed.
+// Deletes the run's existing files (RunFiles: the log last); false when one
+// of them stays. The run was listed from its log, so a log that is not there
+// means the run's files carry another name (or went meanwhile): nothing is
+// deleted and the run is not reported as removed.
 bool removeRunFiles(const TRankedRun &run, const QStringList &files, QList<TProblem> &problems, QStringList *removed)
 {
-    if (!fileExists(files.first())) {
+    if (!fileExists(files.last())) {
         problems.append(TProblem::error(
             QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName())));
         return false;

@@ -125,6 +125,19 @@ TEST_F(ClearLogsTest, MissingFilesArePassedOverSilently)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// What lists a run is its log: a run without timed scores (or whose clear
+// was cut short after they went) is still cleared.
+TEST_F(ClearLogsTest, ARunWithItsLogAloneIsCleared)
+{
+    ASSERT_TRUE(QFile::remove(pileups.tree.path("data/Alpha/TimedScores/TS_BEST_2019-03-05-1407.txt")));
+    TClearLogs dialog = open();
+    dialog.checks[FindRankedRun(dialog.runs, "BEST_2019-03-05-1407")] = true;
+    ASSERT_TRUE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog)));
+    EXPECT_FALSE(runFilesExist("BEST_2019-03-05-1407"));
+    EXPECT_EQ(runNames(dialog), QStringList({"COMP_2019-03-05-1409", "PAPER_2019-03-05-1408"}));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(ClearLogsTest, UncheckedRowsStayWithTheirChecks)
 {
     TClearLogs dialog = open();
