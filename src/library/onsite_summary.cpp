@@ -5,6 +5,7 @@
 #include "store/pileup_store.h"
 #include "review/timed_score.h"
 #include "scoring/log_scoring.h"
+#include "scoring/score_history.h"
 
 namespace {
 
@@ -72,11 +73,6 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
     return results;
 }
 
-QString yesNo(bool flag)
-{
-    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
-}
-
 } // namespace
 
 TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
@@ -110,16 +106,12 @@ QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pile
 QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
                               const QString &introSkipText)
 {
-    const quint32 difference = results.topScore > results.averageScore ? results.topScore - results.averageScore : 0;
-    const QStringList fields = {
-        pileup.text(),
-        results.winner,
-        QString::number(results.topScore),
-        QString::number(results.averageScore),
-        QString::number(difference),
-        yesNo(store.PileupHasTestData(pileup)),
-        yesNo(store.PileupHasOnSiteTimedScores(pileup)),
-        introSkipText,
-    };
-    return fields.join(u',');
+    return TScoreHistoryRow{.event = pileup.text(),
+                            .winner = results.winner,
+                            .topScore = results.topScore,
+                            .averageScore = results.averageScore,
+                            .hasTestData = store.PileupHasTestData(pileup),
+                            .hasTimedScores = store.PileupHasOnSiteTimedScores(pileup),
+                            .introSkipText = introSkipText}
+        .line();
 }

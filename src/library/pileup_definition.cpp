@@ -6,7 +6,7 @@
 #include "library/pileup_file_panels.h"
 #include "store/pileup_name_check.h"
 #include "store/pileup_store.h"
-#include "library/score_history_rows.h"
+#include "scoring/score_history.h"
 
 namespace {
 
@@ -84,8 +84,10 @@ TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHisto
         return outcome;
     }
     outcome.filesCopied = true;
-    outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile,
-                                               DefinedPileupRow(name->text(), definition.introSkipText), &error);
+    outcome.registered = TScoreHistoryFile::Append(
+        scoreHistoryFile, scoreHistoryBackupFile,
+        TScoreHistoryRow{.event = name->text(), .hasTestData = true, .introSkipText = definition.introSkipText}.line(),
+        &error);
     if (!outcome.registered)
         messages.showError(error);
     return outcome;

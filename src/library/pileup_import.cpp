@@ -8,7 +8,7 @@
 #include "library/onsite_summary.h"
 #include "store/pileup_name_check.h"
 #include "store/pileup_store.h"
-#include "library/score_history_rows.h"
+#include "scoring/score_history.h"
 
 #include <QDir>
 
@@ -128,7 +128,7 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
         return outcome;
     }
     outcome.row = BuildOnSiteSummaryRow(store, *name, results, import.introSkipText);
-    outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
+    outcome.registered = TScoreHistoryFile::Append(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
     if (!outcome.registered)
         messages.showError(error);
     return outcome;

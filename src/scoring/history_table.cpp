@@ -2,6 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "common/text_tokens.h"
 #include "store/pileup_name.h"
 #include "scoring/practice_history.h"
 
@@ -26,11 +27,6 @@ int flagThenTop(bool a, bool b, const THistory &x, const THistory &y)
 int thenTop(int first, const THistory &a, const THistory &b)
 {
     return first != 0 ? first : descending(a.TopScore, b.TopScore);
-}
-
-QString yesNo(bool flag)
-{
-    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
 } // namespace
@@ -95,7 +91,7 @@ TStatus LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history)
     if (!fileExists(scoreHistoryFile))
         return TProblem::error(MissingScoreHistoryText);
     QString error;
-    if (!LoadScoreHistory(scoreHistoryFile, history, &error))
+    if (!TScoreHistoryFile::Load(scoreHistoryFile, history, &error))
         return TProblem::error(error);
     return TStatus::done();
 }
