@@ -31,7 +31,7 @@ TOnSiteResults fromTimedScores(const TPileupStore &store, const TPileupName &pil
     return results;
 }
 
-TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup)
 {
     TOnSiteResults results;
     QStringList logs;
@@ -43,10 +43,10 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
         return results;
     // Without valid calls the logs cannot be scored: the row says N/A and 0.
     const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
-    if (messages)
-        ShowIfProblem(*messages, validCallsFile);
+    results.warnings = validCallsFile.warnings();
     TValidCalls validCalls;
     if (!validCallsFile) {
+        results.warnings.append(validCallsFile.problem());
         results.validCallsMissing = true;
         return results;
     }
@@ -75,32 +75,31 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
 
 } // namespace
 
-TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup)
 {
     if (store.PileupHasOnSiteTimedScores(pileup))
         return fromTimedScores(store, pileup);
-    return fromLogs(store, pileup, messages);
+    return fromLogs(store, pileup);
 }
 
-QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup)
 {
-    return ComputeOnSiteResults(store, pileup, messages).winner;
+    return ComputeOnSiteResults(store, pileup).winner;
 }
 
-quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup)
 {
-    return ComputeOnSiteResults(store, pileup, messages).topScore;
+    return ComputeOnSiteResults(store, pileup).topScore;
 }
 
-quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup)
 {
-    return ComputeOnSiteResults(store, pileup, messages).averageScore;
+    return ComputeOnSiteResults(store, pileup).averageScore;
 }
 
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
-                              IMessageBoxes *messages)
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText)
 {
-    return BuildOnSiteSummaryRow(store, pileup, ComputeOnSiteResults(store, pileup, messages), introSkipText);
+    return BuildOnSiteSummaryRow(store, pileup, ComputeOnSiteResults(store, pileup), introSkipText);
 }
 
 QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,

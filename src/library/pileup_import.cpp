@@ -122,7 +122,8 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
     outcome.failedCopies = copyTree(store, *name, import.rootFolder);
     if (!outcome.failedCopies.isEmpty())
         messages.showError(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n'));
-    const TOnSiteResults results = ComputeOnSiteResults(store, *name, &messages);
+    const TOnSiteResults results = ComputeOnSiteResults(store, *name);
+    ShowProblems(messages, results.warnings);
     if (!results.error.isEmpty()) {
         messages.showError(results.error + u' ' + ImportTexts::NotImported);
         return outcome;
