@@ -138,10 +138,10 @@ BENCHMARK(BM_StartUpScoreHistoryMerge)->Arg(1000)->Arg(4000)->Unit(benchmark::kM
 void BM_RankWithPaperLogs(benchmark::State &state)
 {
     const int runs = static_cast<int>(state.range(0));
-    QStringList scoreLines;
+    TLogScores scoreLines;
     QStringList paper;
     for (int i = 0; i < runs; ++i) {
-        scoreLines.append(runName(i) + QStringLiteral(",%1,%2").arg(i % 97).arg(i % 97 * 8));
+        scoreLines.append({runName(i), i % 97, i % 97 * 8});
         if (i % 4 == 0)
             paper.append(runName(i).toLower());
     }

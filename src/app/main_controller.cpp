@@ -252,7 +252,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     board->caption = QStringLiteral("Scores for ") + m_activePileup.name;
     board->logsFolder = m_activePileup.logsFolder;
     board->paperLogsFolder = m_activePileup.paperLogsFolder;
-    QStringList lines;
+    TLogScores lines;
     QString error;
     ShowProblems(m_messages, UnreadableNameProblems(m_activePileup.logsFolder, IsLogFileName));
     if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, &lines, &error)) {

@@ -56,10 +56,10 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup)
     TPlayerScoreList scores;
     quint64 sum = 0;
     for (const QString &log : std::as_const(logs)) {
-        QString line;
-        if (!ScoreLog(log, validCalls, &line, &results.error))
+        TLogScore logScore;
+        if (!ScoreLog(log, validCalls, &logScore, &results.error))
             return TOnSiteResults{.error = results.error};
-        auto *score = new TPlayerScore(line);
+        auto *score = new TPlayerScore(logScore);
         scores.add(score);
         const auto calls = static_cast<quint32>(std::max(0, score->GetCallsCopied()));
         results.topScore = std::max(results.topScore, calls);

@@ -43,7 +43,7 @@ int byRecencyThenNameDescending(const TPracticeHistory &a, const TPracticeHistor
     return compareNames(b.Event, a.Event);
 }
 
-void computeOne(TPracticeHistory &record, const QStringList &scoreLines, double now)
+void computeOne(TPracticeHistory &record, const TLogScores &scores, double now)
 {
     quint32 attempts = 0;
     quint64 sum = 0;
@@ -51,8 +51,8 @@ void computeOne(TPracticeHistory &record, const QStringList &scoreLines, double 
     quint32 low = TPracticeHistory::LowScoreStart;
     double lastAttempt = 0;
     double bestDistance = now * 24.0;
-    for (const QString &line : scoreLines) {
-        const TPlayerScore score(line);
+    for (const TLogScore &logScore : scores) {
+        const TPlayerScore score(logScore);
         if (score.GetCallsCopied() <= 0)
             continue;
         const auto calls = static_cast<quint32>(score.GetCallsCopied());
@@ -102,7 +102,7 @@ TStatus ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &li
         const std::optional<TPileupName> pileup = TPileupName::fromText(record->Event);
         if (!pileup)
             continue;
-        QStringList lines;
+        TLogScores lines;
         const TStatus scored = ScorePileupLogs(store, *pileup, &lines);
         if (!scored)
             return WithWarningsOf(computed, scored);

@@ -3,6 +3,7 @@
 #include "common/result.h"
 #include "common/chart_data.h"
 #include "store/pileup_name.h"
+#include "scoring/player_score.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,7 @@ QString PracticeTrendFileName(const QString &pileup);
 // line per player (players A to Z, each line in time order). A score of zero
 // is an aborted attempt and is left out, as the practice history leaves it
 // out; so is a log whose name carries no run time. The note says so.
-TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLines);
+TChartData PracticeTrendChart(const QString &pileup, const TLogScores &scores);
 
 // The same from the pileup's logs on this machine. Fails with the reason when
 // they cannot be scored.

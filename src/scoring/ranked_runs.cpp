@@ -8,7 +8,7 @@
 TStatus RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores)
 {
     scores.clear();
-    QStringList lines;
+    TLogScores lines;
     const TStatus scored = ScorePileupLogs(store, pileup, &lines);
     if (!scored)
         return scored;
