@@ -20,7 +20,15 @@
 #       half of them for the same pileups (default 2000)
 #   -t  on-site and off-site timed-score files each, for `race` and
 #       `segments` (default 1000)
-#   -c  only these commands, e.g. "race segments" (default: all five)
+#   -c  only these commands, e.g. "race segments" (default: all six)
+#
+# `startup` times the window program from its start to its main window shown
+# and painted (QUORVEX_EXIT_AFTER_SHOW ends it there) against the same for
+# benchmarks/bare_window, a bare Qt window with a menu bar: with the demo
+# pileups of the build folder, and with a pileup of each log count of -l. It
+# needs a display: without DISPLAY the script runs itself under xvfb-run.
+# Start-up is mostly waiting (loading libraries, the display server), so its
+# main figure is the elapsed time.
 set -euo pipefail
 
 build=build
@@ -30,7 +38,7 @@ log_counts="10000 100000"
 report_logs=2000
 history_rows=2000
 timed_scores=1000
-commands="scoreboard race segments write-reports sync"
+commands="scoreboard race segments write-reports sync startup"
 while getopts "b:w:n:l:r:s:t:c:h" option; do
   case $option in
     b) build=$OPTARG ;;
@@ -44,6 +52,11 @@ while getopts "b:w:n:l:r:s:t:c:h" option; do
     *) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2 ;;
   esac
 done
+
+if [[ " $commands " == *" startup "* ]] && [ -z "${DISPLAY:-}" ] && [ -z "${QUORVEX_RATIO_UNDER_XVFB:-}" ]; then
+  command -v xvfb-run > /dev/null || { echo "startup needs a display or xvfb-run" >&2; exit 1; }
+  QUORVEX_RATIO_UNDER_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+fi
 
 cli=$(realpath "$build/quorvex-cli")
 [ -x "$cli" ] || { echo "no quorvex-cli in $build: build it first" >&2; exit 1; }
@@ -156,7 +169,7 @@ measure() {
   local label=$1 list=$2
   shift 2
   [[ " $commands " == *" ${label%% *} "* ]] || return 0
-  local samples=$work/samples
+  samples=$work/samples
   : > "$samples"
   $before && cat_files "$list" > /dev/null && "$@" > /dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
   for ((run = 0; run < runs; run++)); do
@@ -164,13 +177,19 @@ measure() {
     $before
     echo "cli $(seconds "$@")" >> "$samples"
   done
+  report "$label" "$(tr -cd '\0' < "$list" | wc -c)"
+}
+
+# report LABEL FILES: the medians of the "cat" (the floor) and "cli" samples
+# and their ratios, one line.
+report() {
   local cat_wall cat_cpu cli_wall cli_cpu
   cat_wall=$(awk '$1 == "cat" { print $2 }' "$samples" | median)
   cat_cpu=$(awk '$1 == "cat" { print $3 }' "$samples" | median)
   cli_wall=$(awk '$1 == "cli" { print $2 }' "$samples" | median)
   cli_cpu=$(awk '$1 == "cli" { print $3 }' "$samples" | median)
-  awk -v l="$label" -v n="$(tr -cd '\0' < "$list" | wc -c)" -v a="$cat_cpu" -v b="$cli_cpu" -v c="$cat_wall" -v d="$cli_wall" \
-    'BEGIN { printf "%-34s %7d %8.3f %8.3f %6.1fx %8.3f %8.3f %6.1fx\n", l, n, a, b, (a > 0 ? b / a : 0), c, d, (c > 0 ? d / c : 0) }'
+  awk -v l="$1" -v n="$2" -v a="$cat_cpu" -v b="$cli_cpu" -v c="$cat_wall" -v d="$cli_wall" \
+    'BEGIN { printf "%-34s %7s %8.3f %8.3f %6.1fx %8.3f %8.3f %6.1fx\n", l, n, a, b, (a > 0 ? b / a : 0), c, d, (c > 0 ? d / c : 0) }'
 }
 
 files() { find "$@" -type f -print0; }
@@ -204,5 +223,54 @@ tree=$work/sync
 files "$tree/program/ScoreHistory.csv" "$tree/data/ScoreHistoryBackUp.csv" > "$work/list"
 measure "sync ($history_rows + $history_rows rows)" "$work/list" \
   "$cli" --program-folder "$tree/program" --data-folder "$tree/data" sync
+
+# --- Start-up to the window shown --------------------------------------------
+
+# measure_start LABEL DATAFOLDER PROGRAM: PROGRAM (a copy of quorvex) started
+# on DATAFOLDER as its data folder, against the bare window, taking turns.
+measure_start() {
+  local label=$1 data=$2 program=$3
+  local docs=$work/startup-docs
+  rm -rf "$docs" && mkdir -p "$docs/Tavrik"
+  ln -s "$data" "$docs/Tavrik/Quorvex"
+  samples=$work/samples
+  : > "$samples"
+  # The first start sets up the data folder; it is not timed.
+  for ((run = -1; run < runs; run++)); do
+    local floor program_time
+    floor=$(QUORVEX_EXIT_AFTER_SHOW=1 seconds timeout 60 "$bare")
+    program_time=$(QUORVEX_EXIT_AFTER_SHOW=1 QUORVEX_SHARED_DOCUMENTS=$docs SDL_AUDIODRIVER=dummy \
+                   seconds timeout 60 "$program")
+    if ((run >= 0)); then
+      echo "cat $floor" >> "$samples"
+      echo "cli $program_time" >> "$samples"
+    fi
+  done
+  report "$label" -
+}
+
+if [[ " $commands " == *" startup "* ]]; then
+  bare=$(realpath "$build/benchmarks/bare_window")
+  [ -x "$bare" ] || { echo "no benchmarks/bare_window in $build: build it first" >&2; exit 1; }
+  echo
+  echo "start-up to the window shown; the floor (\"cat\" columns) is benchmarks/bare_window"
+  # The demo pileups beside the program in the build folder, and a data
+  # folder of its own.
+  mkdir -p "$work/startup-demo"
+  measure_start "startup (demo pileups)" "$work/startup-demo" "$(realpath "$build/quorvex")"
+  # A program folder of its own for the pileup of many logs: the program
+  # takes the folder of its executable.
+  program_folder=$work/startup-program
+  if [ ! -x "$program_folder/quorvex" ] || [ "$build/quorvex" -nt "$program_folder/quorvex" ]; then
+    rm -rf "$program_folder" && mkdir -p "$program_folder/Bench/WavesAndChecks"
+    cp "$build/quorvex" "$build"/Practice*Instruct.txt "$program_folder/"
+    valid_calls "$program_folder/Bench/WavesAndChecks/calls.txt"
+    printf 'RIFF' > "$program_folder/Bench/WavesAndChecks/bench.wav"
+    printf 'Bench,P000007,96,80,16,YES,NO,12\r\n' > "$program_folder/ScoreHistory.csv"
+  fi
+  for count in $log_counts; do
+    measure_start "startup ($count logs)" "$work/scoreboard-$count/data" "$program_folder/quorvex"
+  done
+fi
 
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,6 +1,7 @@
 // Scoring a whole pileup against the time it takes only to read its logs.
 // Run: build/benchmarks/scoring_benchmark
 
+#include "bench_logs.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "store/pileup_store.h"
@@ -16,13 +17,7 @@
 namespace {
 
 constexpr int LogCount = 10000;
-constexpr int ValidCallCount = 300;
-constexpr int LoggedCallsPerLog = 120;
-
-QString call(int n)
-{
-    return QStringLiteral("K%1ABC").arg(n, 4, 10, QChar(u'0'));
-}
+using bench::LoggedCallsPerLog;
 
 // A pileup "Bench" with 300 valid calls and 10,000 logs of 120 calls each,
 // about a fifth of them wrong, some repeated, made once for every benchmark.
@@ -31,25 +26,9 @@ class BenchPileup
 public:
     BenchPileup() : m_store(m_dir.path() + QStringLiteral("/program"), m_dir.path() + QStringLiteral("/data/"))
     {
-        QStringList valid;
-        for (int i = 0; i < ValidCallCount; ++i)
-            valid.append(call(i));
         createFolder(m_store.wavesAndChecksFolder(name()));
-        writeTextFile(joinPath(m_store.wavesAndChecksFolder(name()), QStringLiteral("calls.txt")), valid);
-
-        createFolder(m_store.logsFolder(name()));
-        for (int log = 0; log < LogCount; ++log) {
-            QStringList lines;
-            for (int i = 0; i < LoggedCallsPerLog; ++i) {
-                const int n = (log * 7 + i * 13) % (ValidCallCount + ValidCallCount / 4);
-                lines.append(call(n)); // numbers past the valid calls are wrong copies
-            }
-            const QString fileName = QStringLiteral("P%1_2019-03-05-1407.log").arg(log, 5, 10, QChar(u'0'));
-            // Written plainly: an atomic write per file would make setting up take minutes.
-            QFile file(joinPath(m_store.logsFolder(name()), fileName));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(joinTextLines(lines).toLatin1());
-        }
+        writeTextFile(joinPath(m_store.wavesAndChecksFolder(name()), QStringLiteral("calls.txt")), bench::validCalls());
+        bench::writeLogs(m_store.logsFolder(name()), LogCount);
     }
 
     static TPileupName name() { return "Bench"; }

@@ -57,12 +57,17 @@ QString defaultDataFolder()
 void RemoveOwnTemporaries(const TAppFolders &folders)
 {
     removeOwnTemporaryFiles(folders.dataFolder);
+    removeOwnTemporaryFiles(folders.programFolder);
+    RemovePileupTemporaries(folders);
+}
+
+void RemovePileupTemporaries(const TAppFolders &folders)
+{
     for (const QString &pileup : listSubfolders(folders.dataFolder)) {
         removeOwnTemporaryFiles(pileup);
         for (const QString &sub : {StoreNames::Logs, StoreNames::PaperLogs, StoreNames::TimedScores, StoreNames::Reports})
             removeOwnTemporaryFiles(childPath(pileup, sub));
     }
-    removeOwnTemporaryFiles(folders.programFolder);
     removeStaleStagingFolders(folders.programFolder);
     for (const QString &pileup : listSubfolders(folders.programFolder)) {
         for (const QString &sub : {StoreNames::WavesAndChecks, StoreNames::Logs, StoreNames::TimedScores})
@@ -70,11 +75,16 @@ void RemoveOwnTemporaries(const TAppFolders &folders)
     }
 }
 
-bool SetUpFolders(const TAppFolders &folders, QString *error)
+bool SetUpFolders(const TAppFolders &folders, QString *error, TPileupTidying pileupTidying)
 {
     if (!createFolder(folders.dataFolder, error) || !createFolder(folders.defaultReportsFolder, error)
         || !createFolder(folders.defaultScoresFolder, error))
         return false;
-    RemoveOwnTemporaries(folders);
+    if (pileupTidying == TPileupTidying::Now) {
+        RemoveOwnTemporaries(folders);
+    } else {
+        removeOwnTemporaryFiles(folders.dataFolder);
+        removeOwnTemporaryFiles(folders.programFolder);
+    }
     return SyncScoreHistory(folders, error);
 }

@@ -44,8 +44,17 @@ QString defaultDataFolder();
 // (IsOwnTemporaryFileName, removeStaleStagingFolders); a folder that cannot
 // be written is passed over.
 void RemoveOwnTemporaries(const TAppFolders &folders);
+// The part of it in the pileups' folders (and the half-built pileups): a
+// pileup's Logs folder may hold a hundred thousand runs, so the window shows
+// first and tidies these afterwards.
+void RemovePileupTemporaries(const TAppFolders &folders);
+
+// Whether SetUpFolders removes the pileups' temporaries at once or leaves
+// them for RemovePileupTemporaries.
+enum class TPileupTidying { Now, Later };
 
 // Creates the data folder and the two default saved-file folders when they
 // are missing, removes our own left-over temporaries, then brings the working
 // score history up to date.
-bool SetUpFolders(const TAppFolders &folders, QString *error = nullptr);
+bool SetUpFolders(const TAppFolders &folders, QString *error = nullptr,
+                  TPileupTidying pileupTidying = TPileupTidying::Now);

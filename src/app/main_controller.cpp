@@ -24,7 +24,7 @@ void TMainController::StartUp(const QString &programFolder, const QString &dataF
 {
     m_folders = TAppFolders::forFolders(programFolder, dataFolder);
     QString error;
-    if (!SetUpFolders(m_folders, &error))
+    if (!SetUpFolders(m_folders, &error, TPileupTidying::Later))
         m_messages.showError(error);
     ListAvailablePileups(m_folders.scoreHistoryFile, m_availablePileups);
     RefreshPileupMenu(TPileupMenu::StartPileup);
@@ -53,6 +53,11 @@ void TMainController::StartUp(const QString &programFolder, const QString &dataF
     m_settings.isComputerLogging = true;
     m_instructions.setFiles(m_folders.computerInstructFile, m_folders.paperInstructFile);
     m_instructions.LoadInstructions(m_view, m_settings.isComputerLogging);
+}
+
+void TMainController::RemovePileupTemporaries()
+{
+    ::RemovePileupTemporaries(m_folders);
 }
 
 void TMainController::Activate()

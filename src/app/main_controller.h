@@ -51,8 +51,11 @@ public:
     TRunController &run() { return m_run; }
     const TRunController &run() const { return m_run; }
 
-    // The main window's construction, given the two folders.
+    // The main window's construction, given the two folders. The temporaries
+    // that killed saves left in the pileups' folders are left for
+    // RemovePileupTemporaries, once the window shows.
     void StartUp(const QString &programFolder, const QString &dataFolder);
+    void RemovePileupTemporaries();
     // The main window became active: starts the remembered pileup once.
     void Activate();
     // The main window closes: a run still going keeps its log, the audio is

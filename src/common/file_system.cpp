@@ -234,10 +234,31 @@ QStringList listFiles(const QString &folder)
     return files;
 }
 
+bool anyFile(const QString &folder, const std::function<bool(const QString &path)> &accepts)
+{
+    const QString resolved = resolvePath(folder);
+    if (resolved.isEmpty())
+        return false;
+    QDirIterator entries(resolved, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString path = joinPath(resolved, entries.nextFileInfo().fileName());
+        if (!IsOwnTemporaryFileName(path) && (!accepts || accepts(path)))
+            return true;
+    }
+    return false;
+}
+
 int removeOwnTemporaryFiles(const QString &folder)
 {
+    // Unsorted, unlike a listing: the order of removal does not matter, and
+    // a Logs folder may hold a hundred thousand files.
+    const QString resolved = resolvePath(folder);
+    if (resolved.isEmpty())
+        return 0;
     int removed = 0;
-    for (const QString &path : listEntries(folder, QDir::Files)) {
+    QDirIterator entries(resolved, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString path = joinPath(resolved, entries.nextFileInfo().fileName());
         if (IsOwnTemporaryFileName(path) && QFileInfo(path).isFile() && QFile::remove(path))
             ++removed;
     }

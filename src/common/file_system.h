@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "name_index.h"
 
 // File-system helpers. Folder and file names are looked up without regard to
@@ -72,6 +74,11 @@ bool openForReading(QFile &file, const QString &path, QString *error = nullptr);
 // that a killed save of ours left (IsOwnTemporaryFileName) are not listed:
 // they are no data, and may be cut short.
 QStringList listFiles(const QString &folder);
+
+// Whether listFiles(folder) would give a file that `accepts` (any file when
+// it is empty). It stops at the first one, in no order: a menu that only
+// asks whether a pileup has logs reads one entry of a folder of thousands.
+bool anyFile(const QString &folder, const std::function<bool(const QString &path)> &accepts = {});
 
 // The names of the files directly in the folder that are not valid UTF-8
 // (copied from a system with another code page). Qt leaves such files out of

@@ -139,13 +139,12 @@ bool TPileupStore::CreateDataFolders(const TPileupName &name, QString *error) co
 
 bool TPileupStore::PileupHasLogs(const TPileupName &name) const
 {
-    return !listFiles(logsFolder(name)).isEmpty();
+    return anyFile(logsFolder(name));
 }
 
 bool TPileupStore::PileupHasReports(const TPileupName &name) const
 {
-    const QStringList files = listFiles(reportsFolder(name));
-    return std::any_of(files.cbegin(), files.cend(), [](const QString &path) { return IsReportFileName(path); });
+    return anyFile(reportsFolder(name), IsReportFileName);
 }
 
 bool TPileupStore::PileupHasTestData(const TPileupName &name) const

@@ -56,7 +56,13 @@ TEST(AppFolders, SetUpReportsAFolderThatCannotBeCreated)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(AppFolders, SetUpRemovesTheTemporariesThatKilledSavesLeft)
+// The window leaves the pileups' folders until it shows; the command line
+// tidies everything at once.
+class SetUpRemovesTheTemporariesThatKilledSavesLeft : public ::testing::TestWithParam<TPileupTidying>
+{
+};
+
+TEST_P(SetUpRemovesTheTemporariesThatKilledSavesLeft, FromEveryFolderTheProgramWrites)
 {
     TempTree tree;
     const QStringList ours = {
@@ -86,7 +92,13 @@ TEST(AppFolders, SetUpRemovesTheTemporariesThatKilledSavesLeft)
     tree.writeBytes("program/.quorvex-staging-AbC123/Alpha/WavesAndChecks/Alpha.wav", "half");
     tree.writeBytes("program/.quorvex-staging/kept.txt", "x");
     const TAppFolders f = TAppFolders::forFolders(tree.path("program"), tree.path("shared/Q"));
-    ASSERT_TRUE(SetUpFolders(f));
+    ASSERT_TRUE(SetUpFolders(f, nullptr, GetParam()));
+    if (GetParam() == TPileupTidying::Later) {
+        EXPECT_FALSE(tree.exists("shared/Q/ScoreHistory.csv.AbCdEf"));
+        EXPECT_FALSE(tree.exists("program/ScoreHistory.csv.AbCdEf"));
+        EXPECT_TRUE(tree.exists("shared/Q/Alpha/Logs/K1ABC_2019-03-05-1407.log.XyZabc"));
+        RemovePileupTemporaries(f);
+    }
     for (const QString &file : ours)
         EXPECT_FALSE(tree.exists(file)) << file.toStdString();
     for (const QString &file : others)
@@ -94,5 +106,8 @@ TEST(AppFolders, SetUpRemovesTheTemporariesThatKilledSavesLeft)
     EXPECT_FALSE(tree.exists("program/.quorvex-staging-AbC123"));
     EXPECT_TRUE(tree.exists("program/.quorvex-staging/kept.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tidying, SetUpRemovesTheTemporariesThatKilledSavesLeft,
+                         ::testing::Values(TPileupTidying::Now, TPileupTidying::Later));
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 #include "common/file_system.h"
 #include "common/ui/elided_label.h"
+#include "common/ui/link_label.h"
 #include "library/ui/define_pileup_dialog.h"
 #include "library/ui/generate_pileup_dialog.h"
 #include "review/run_review.h"
@@ -18,16 +19,19 @@
 #include "support/temp_tree.h"
 
 #include <QAction>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -370,6 +374,55 @@ TEST_P(PromptNeverLoggedTest, TheLogHoldsExactlyTheCallsTyped)
     EXPECT_EQ(board.value(0), "1,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow");
 }
 
+// At a larger font the window grows as far as its panels need and cuts
+// nothing off; at the default font it keeps its own size. 0 is the default.
+class MainWindowFontTest : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(MainWindowFontTest, NothingIsCutOff)
+{
+    TempTree tree;
+    tree.writeLines("program/ScoreHistory.csv", {"Demo Gentle,N/A,0,0,0,YES,YES,20"});
+    tree.writeLines("program/PracticeComputerLogInstruct.txt", {"Type each call and press Enter."});
+    const QFont defaultFont = QApplication::font();
+    QFont font = defaultFont;
+    if (GetParam() > 0)
+        font.setPointSize(GetParam());
+    QApplication::setFont(font);
+    {
+        FakeMessageBoxes messages;
+        FakeClock clock;
+        FakeAudioPlayer audio;
+        FakeAudioPlayer listeningAudio;
+        FakeDocumentOpener opener;
+        TfmMain window(messages, clock, audio, listeningAudio, opener);
+        window.startUp(tree.path("program"), tree.path("data"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        if (GetParam() == 0)
+            EXPECT_EQ(window.size(), QSize(734, 461 + window.menuBar()->sizeHint().height()));
+        else
+            EXPECT_GT(window.width(), 734);
+        auto *header = window.findChild<QLabel *>("pnGettingStarted");
+        ASSERT_NE(header, nullptr);
+        const QList<QWidget *> panels = {header, control<QLabel>(window, "pnLogInstruct"), control<QLabel>(window, "pnBottomInstruct"), window.statusBar(),
+                                         control<QLineEdit>(window, "ebPlayerCall"), control<QLineEdit>(window, "ebLoggedCall")};
+        for (QWidget *panel : panels)
+            EXPECT_GE(panel->height(), panel->minimumSizeHint().height()) << panel->objectName().toStdString();
+        EXPECT_GE(header->contentsRect().height(), header->fontMetrics().height());
+        EXPECT_GE(window.statusBar()->height(), window.statusBar()->sizeHint().height());
+        EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->text(), control<TElidedLabel>(window, "sbarPanel0")->fullText());
+        EXPECT_GE(control<TElidedLabel>(window, "sbarPanel0")->contentsRect().height(), control<TElidedLabel>(window, "sbarPanel0")->fontMetrics().height());
+        // Every line of the box shows whole, with nothing to scroll to.
+        EXPECT_EQ(control<QPlainTextEdit>(window, "moGettingStarted")->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(control<QPlainTextEdit>(window, "moGettingStarted")->horizontalScrollBar()->maximum(), 0);
+    }
+    QApplication::setFont(defaultFont);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MainWindowFontTest, ::testing::Values(0, 15));
+
 INSTANTIATE_TEST_SUITE_P(
     Reach, PromptNeverLoggedTest,
     ::testing::Values(TPromptCase{"keyboard, introduction kept", TReach::FocusLeftByTheDialog, false},
@@ -521,6 +574,60 @@ TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
     QCoreApplication::processEvents();
     EXPECT_EQ(window.height(), full);
     EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->height(), box);
+}
+
+// Start-up makes only the main window, and tidies what killed saves left in
+// the pileups' folders once the window shows.
+TEST_F(MainWindowTest, TheWindowShowsFirstAndThenTidiesThePileupFolders)
+{
+    tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc", "half");
+    tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log", "K5ZZ\r\n");
+    startUp();
+    EXPECT_TRUE(window.findChildren<QDialog *>().isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc"));
+    EXPECT_TRUE(tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
+}
+
+TEST_F(MainWindowTest, EachEntryFieldIsNamedByItsLabel)
+{
+    startUp();
+    for (const auto &[field, label, name] :
+         {std::tuple{control<QLineEdit>(window, "ebPlayerCall"), "lblPlayerCall", "Player's Call Sign"},
+          std::tuple{control<QLineEdit>(window, "ebLoggedCall"), "lblLoggedCall", "Call Sign Being Logged"}}) {
+        const auto *shown = window.findChild<QLabel *>(label);
+        ASSERT_NE(shown, nullptr) << label;
+        EXPECT_EQ(shown->buddy(), field) << label;
+        EXPECT_EQ(field->accessibleName(), name);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), name);
+    }
+}
+
+// "Hide" and "Paper" are reached with Tab and work with Enter and Space, as
+// with a click.
+TEST_F(MainWindowTest, TheLinksWorkFromTheKeyboard)
+{
+    startUp();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    control<TLinkLabel>(window, "lblShow")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control<TLinkLabel>(window, "lblShow")->hasFocus());
+    QTest::keyClick(control<TLinkLabel>(window, "lblShow"), Qt::Key_Space);
+    EXPECT_TRUE(control<QPlainTextEdit>(window, "moInstruct")->isHidden());
+    EXPECT_EQ(control<TLinkLabel>(window, "lblShow")->text(), "Show");
+    QTest::keyClick(control<TLinkLabel>(window, "lblShow"), Qt::Key_Return);
+    EXPECT_FALSE(control<QPlainTextEdit>(window, "moInstruct")->isHidden());
+    EXPECT_EQ(control<TLinkLabel>(window, "lblShow")->text(), "Hide");
+
+    QTest::keyClick(control<TLinkLabel>(window, "lblShow"), Qt::Key_Tab);
+    ASSERT_TRUE(control<TLinkLabel>(window, "lblSwitch")->hasFocus());
+    QTest::keyClick(control<TLinkLabel>(window, "lblSwitch"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(control<TLinkLabel>(window, "lblSwitch")->text(), "Computer");
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->toPlainText(), "Write each call on your sheet.");
+    QTest::mouseClick(control<TLinkLabel>(window, "lblSwitch"), Qt::LeftButton);
+    EXPECT_EQ(control<TLinkLabel>(window, "lblSwitch")->text(), "Paper");
 }
 
 TEST_F(MainWindowTest, SettingsAreWrittenAtClose)

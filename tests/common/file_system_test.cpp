@@ -116,6 +116,24 @@ TEST(FileSystem, MissingFolderListsNothing)
     EXPECT_FALSE(folderExists(tree.path("nope")));
 }
 
+// anyFile answers what a listing would, without the listing.
+TEST(FileSystem, AnyFileAnswersAsTheListingDoes)
+{
+    TempTree tree;
+    tree.makeFolder("folders only/sub.log");
+    tree.writeBytes("temporary only/K1ABC_2019-03-05-1407.log.AbCdEf", "");
+    tree.writeBytes("Other Case/b.txt", "");
+    tree.writeBytes("reports/K1ABC.txt", "");
+    tree.writeBytes("reports/RP_K1ABC_2019-03-05-1407.csv", "");
+    for (const char *folder : {"missing", "folders only", "temporary only", "other case", "reports"})
+        EXPECT_EQ(anyFile(tree.path(folder)), !listFiles(tree.path(folder)).isEmpty()) << folder;
+    EXPECT_FALSE(anyFile(tree.path("folders only")));
+    EXPECT_FALSE(anyFile(tree.path("temporary only")));
+    EXPECT_TRUE(anyFile(tree.path("OTHER CASE")));
+    EXPECT_TRUE(anyFile(tree.path("reports"), IsReportFileName));
+    EXPECT_FALSE(anyFile(tree.path("Other Case"), IsReportFileName));
+}
+
 TEST(FileSystem, CreateEmptyFileRefusesAnExistingFile)
 {
     TempTree tree;

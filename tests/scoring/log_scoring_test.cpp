@@ -239,6 +239,31 @@ TEST_F(PileupScoringTest, ALogWhoseNameIsNotUtf8IsNamedAsSkipped)
     EXPECT_TRUE(errors.first().contains("not valid UTF-8")) << errors.first().toStdString();
 }
 
+// Many logs are scored on several cores at once: the lines still come in
+// the folder's order, and the log named is the first in that order that
+// cannot be read.
+TEST_F(PileupScoringTest, ManyLogsKeepTheirOrderAndTheFirstUnreadableIsNamed)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ"});
+    QStringList expected;
+    for (int i = 0; i < 500; ++i) {
+        const QString name = QStringLiteral("P%1_2019-03-05-1407").arg(i, 4, 10, QChar(u'0'));
+        const QStringList calls = i % 3 ? QStringList({"Q1ABC"}) : QStringList({"Q1ABC", "w9xyz"});
+        tree.writeLines("data/Alpha/Logs/" + name + ".log", calls);
+        expected.append(name + (i % 3 ? ",1,5" : ",2,10"));
+    }
+    TLogScores lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
+    EXPECT_EQ(scoreLines(lines), expected);
+
+    tree.makeFifo("data/Alpha/Logs/P0321X_2019-03-05-1407.log");
+    tree.makeFifo("data/Alpha/Logs/P0444X_2019-03-05-1407.log");
+    const TStatus scored = ScorePileupLogs(store, "Alpha", &lines);
+    EXPECT_FALSE(scored);
+    const QString error = scored ? QString() : scored.problem().text;
+    EXPECT_TRUE(error.contains("P0321X_2019-03-05-1407.log")) << error.toStdString();
+}
+
 TEST_F(PileupScoringTest, MissingLogsFolderGivesNoScores)
 {
     TLogScores lines = {{"stale"}};

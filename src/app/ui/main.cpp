@@ -2,6 +2,7 @@
 #include "app/program_folder.h"
 #include "app/program_options.h"
 #include "app/ui/application_setup.h"
+#include "app/ui/first_show_exit.h"
 #include "app/ui/main_window.h"
 #include "audio/sdl_audio_device.h"
 #include "audio/sdl_audio_output.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     if (!fillError.isEmpty())
         messages.showError(fillError);
     window.startUp(programFolder, defaultDataFolder());
+    ExitAfterFirstShowWhenMeasuring(window);
     window.show();
     return app.exec();
 }

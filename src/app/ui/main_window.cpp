@@ -3,6 +3,8 @@
 #include "app/ui/styles.h"
 #include "common/date_time.h"
 #include "common/ui/elided_label.h"
+#include "common/ui/link_label.h"
+#include "common/ui/window_placement.h"
 #include "common/document_opener.h"
 #include "common/message_boxes.h"
 #include "run/ui/options_dialog.h"
@@ -72,17 +74,6 @@ QLabel *panelTitle(const QString &text, QWidget *parent)
     return label;
 }
 
-QLabel *linkLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setCursor(Qt::PointingHandCursor);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    return label;
-}
-
 QLineEdit *entryField(const QString &name, const QString &text, QWidget *parent)
 {
     auto *edit = new QLineEdit(text, parent);
@@ -108,18 +99,26 @@ QString MainWindowTitle(const QString &executablePath)
 
 TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio, IAudioPlayer &listeningAudio,
                  IDocumentOpener &opener, QWidget *parent)
-    : QMainWindow(parent), m_opener(opener), m_controller(*this, messages, clock, audio)
+    : QMainWindow(parent),
+      m_messages(messages),
+      m_clock(clock),
+      m_audio(audio),
+      m_listeningAudio(listeningAudio),
+      m_opener(opener),
+      m_controller(*this, messages, clock, audio)
 {
     setObjectName(QStringLiteral("fmMain"));
     setWindowTitle(MainWindowTitle(QCoreApplication::applicationFilePath()));
     setCentralWidget(buildCentralArea());
 
     sbarPanel0 = new TElidedLabel(QStringLiteral("Pileup: NONE started"), this);
-
     sbarPanel0->setObjectName(QStringLiteral("sbarPanel0"));
     sbarPanel1 = new TElidedLabel(QStringLiteral("Logging to "), this);
     sbarPanel1->setObjectName(QStringLiteral("sbarPanel1"));
-    sbarPanel0->setFixedWidth(200);
+    // Wide enough for its first text at any font.
+    const QFontMetrics panelFont = sbarPanel0->fontMetrics();
+    sbarPanel0->setFixedWidth(
+        std::max(200, panelFont.horizontalAdvance(sbarPanel0->fullText()) + 2 * panelFont.averageCharWidth()));
     sbarPanel1->setMinimumWidth(425);
     statusBar()->addWidget(sbarPanel0);
     statusBar()->addWidget(sbarPanel1, 1);
@@ -132,28 +131,6 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     tmRemainTime->setInterval(1000);
     connect(tmRemainTime, &QTimer::timeout, this, &TfmMain::tmRemainTimeTimer);
 
-    m_options = new TfmOptions(this);
-    m_paperLog = new TfmRevisePaperLog(messages, this);
-    m_scoresTable = new TfmScoresTable(
-        messages,
-        [this](const TPaperLogRevision &log) {
-            return m_paperLog->run(log.logName, log.paperLogPath, log.computerLogPath);
-        },
-        this);
-    m_scoreHistory = new TfmScoreHistory(messages, opener, this);
-    m_practiceHistory = new TfmPracticeHistory(messages, clock, this);
-    m_clearLogs = new TfmClearLogs(messages, this);
-    m_export = new TfmExport(messages, this);
-    m_about = new TfmAbout(this);
-    m_definePileup = new TfmDefinePileup(messages, listeningAudio, this);
-    m_generatePileup = new TfmGeneratePileup(messages, this);
-    m_import = new TfmImport(messages, listeningAudio, this);
-    m_prepareReport = new TfmPrepareReport(messages, this);
-    m_viewReports = new TfmViewReports(messages, this);
-    m_morseRace = new TfmMorseRace(audio, messages, this);
-    m_reviewSegments = new TfmReviewSegments(audio, messages, this);
-    m_reviewRun = new TfmReviewRun(audio, messages, this);
-    m_scoresTable->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
     chooseSaveFile = [](QWidget *parent, const QString &startFolder) {
         QFileDialog dialog(parent, QStringLiteral("Write to CSV"), startFolder);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -166,6 +143,105 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
 
 TfmMain::~TfmMain() = default;
 
+// The other windows are made when they are first opened, not with the main
+// window: it shows sooner, and each keeps its fields from then on, as before.
+template <typename T, typename Make>
+T *madeOnce(T *&window, Make make)
+{
+    if (!window)
+        window = make();
+    return window;
+}
+
+TfmOptions *TfmMain::optionsDialog()
+{
+    return madeOnce(m_options, [this] { return new TfmOptions(this); });
+}
+
+TfmRevisePaperLog *TfmMain::paperLogWindow()
+{
+    return madeOnce(m_paperLog, [this] { return new TfmRevisePaperLog(m_messages, this); });
+}
+
+TfmScoresTable *TfmMain::scoresTable()
+{
+    return madeOnce(m_scoresTable, [this] {
+        auto *table = new TfmScoresTable(
+            m_messages,
+            [this](const TPaperLogRevision &log) {
+                return paperLogWindow()->run(log.logName, log.paperLogPath, log.computerLogPath);
+            },
+            this);
+        table->setRunReviewer([this](const QString &runName) { ReviewRun(runName); });
+        return table;
+    });
+}
+
+TfmViewReports *TfmMain::viewReports()
+{
+    return madeOnce(m_viewReports, [this] { return new TfmViewReports(m_messages, this); });
+}
+
+TfmReviewRun *TfmMain::reviewRunWindow()
+{
+    return madeOnce(m_reviewRun, [this] { return new TfmReviewRun(m_audio, m_messages, this); });
+}
+
+TfmPracticeHistory *TfmMain::practiceHistoryWindow()
+{
+    return madeOnce(m_practiceHistory, [this] { return new TfmPracticeHistory(m_messages, m_clock, this); });
+}
+
+TfmScoreHistory *TfmMain::scoreHistoryWindow()
+{
+    return madeOnce(m_scoreHistory, [this] { return new TfmScoreHistory(m_messages, m_opener, this); });
+}
+
+TfmClearLogs *TfmMain::clearLogsDialog()
+{
+    return madeOnce(m_clearLogs, [this] { return new TfmClearLogs(m_messages, this); });
+}
+
+TfmExport *TfmMain::exportDialog()
+{
+    return madeOnce(m_export, [this] { return new TfmExport(m_messages, this); });
+}
+
+TfmAbout *TfmMain::aboutDialog()
+{
+    return madeOnce(m_about, [this] { return new TfmAbout(this); });
+}
+
+TfmDefinePileup *TfmMain::definePileupDialog()
+{
+    return madeOnce(m_definePileup, [this] { return new TfmDefinePileup(m_messages, m_listeningAudio, this); });
+}
+
+TfmGeneratePileup *TfmMain::generatePileupDialog()
+{
+    return madeOnce(m_generatePileup, [this] { return new TfmGeneratePileup(m_messages, this); });
+}
+
+TfmImport *TfmMain::importDialog()
+{
+    return madeOnce(m_import, [this] { return new TfmImport(m_messages, m_listeningAudio, this); });
+}
+
+TfmPrepareReport *TfmMain::prepareReportWindow()
+{
+    return madeOnce(m_prepareReport, [this] { return new TfmPrepareReport(m_messages, this); });
+}
+
+TfmMorseRace *TfmMain::morseRaceWindow()
+{
+    return madeOnce(m_morseRace, [this] { return new TfmMorseRace(m_audio, m_messages, this); });
+}
+
+TfmReviewSegments *TfmMain::reviewSegmentsWindow()
+{
+    return madeOnce(m_reviewSegments, [this] { return new TfmReviewSegments(m_audio, m_messages, this); });
+}
+
 QWidget *TfmMain::buildCentralArea()
 {
     auto *central = new QWidget(this);
@@ -173,13 +249,25 @@ QWidget *TfmMain::buildCentralArea()
     layout->setContentsMargins(6, 6, 6, 4);
     layout->setSpacing(4);
 
-    layout->addWidget(panelTitle(QStringLiteral("Getting Started"), central));
+    QLabel *gettingStarted = panelTitle(QStringLiteral("Getting Started"), central);
+    gettingStarted->setObjectName(QStringLiteral("pnGettingStarted"));
+    layout->addWidget(gettingStarted);
     moGettingStarted = new QPlainTextEdit(central);
     moGettingStarted->setObjectName(QStringLiteral("moGettingStarted"));
     moGettingStarted->setReadOnly(true);
     moGettingStarted->setFocusPolicy(Qt::NoFocus);
+    // Six lines as written, each whole: at a larger font the window grows
+    // to them rather than wrapping them out of the box.
+    moGettingStarted->setLineWrapMode(QPlainTextEdit::NoWrap);
     moGettingStarted->setPlainText(kGettingStarted.join(u'\n'));
-    moGettingStarted->setFixedHeight(moGettingStarted->fontMetrics().lineSpacing() * 6 + 12);
+    const QFontMetrics lines = moGettingStarted->fontMetrics();
+    int longest = 0;
+    for (const QString &line : kGettingStarted)
+        longest = std::max(longest, lines.horizontalAdvance(line));
+    const int textMargins = 2 * (moGettingStarted->frameWidth() + int(moGettingStarted->document()->documentMargin()));
+    // The slack is the cursor's room at the end of a line and the rounding of the text's width.
+    moGettingStarted->setMinimumWidth(longest + textMargins + 2 * lines.averageCharWidth());
+    moGettingStarted->setFixedHeight(lines.lineSpacing() * 6 + 12);
     layout->addWidget(moGettingStarted);
 
     auto *instructHeader = new QFrame(central);
@@ -191,10 +279,12 @@ QWidget *TfmMain::buildCentralArea()
     QFont bold = pnLogInstruct->font();
     bold.setBold(true);
     pnLogInstruct->setFont(bold);
-    lblShow = linkLabel(QStringLiteral("Hide"), QStringLiteral("lblShow"), instructHeader);
-    lblSwitch = linkLabel(QStringLiteral("Paper"), QStringLiteral("lblSwitch"), instructHeader);
-    lblShow->installEventFilter(this);
-    lblSwitch->installEventFilter(this);
+    lblShow = new TLinkLabel(QStringLiteral("Hide"), QStringLiteral("lblShow"), instructHeader);
+    lblSwitch = new TLinkLabel(QStringLiteral("Paper"), QStringLiteral("lblSwitch"), instructHeader);
+    connect(lblShow, &TLinkLabel::activated, this,
+            [this] { moInstruct->isHidden() ? ShowInstructions() : HideInstructions(); });
+    connect(lblSwitch, &TLinkLabel::activated, this,
+            [this] { lblSwitch->setText(m_controller.SwitchInstructions()); });
     headerLayout->addWidget(pnLogInstruct);
     headerLayout->addStretch();
     headerLayout->addWidget(lblShow);
@@ -206,7 +296,8 @@ QWidget *TfmMain::buildCentralArea()
     moInstruct->setObjectName(QStringLiteral("moInstruct"));
     moInstruct->setReadOnly(true);
     moInstruct->setFocusPolicy(Qt::NoFocus);
-    moInstruct->setMinimumHeight(60);
+    // Room for a few lines of the instructions at any font.
+    moInstruct->setMinimumHeight(std::max(60, moInstruct->fontMetrics().lineSpacing() * 7 + 12));
     layout->addWidget(moInstruct, 1);
 
     auto *entry = new QFrame(central);
@@ -222,9 +313,18 @@ QWidget *TfmMain::buildCentralArea()
     // The prompt goes with the first key typed, even if the player then
     // rubs the field out again.
     connect(ebLoggedCall, &QLineEdit::textEdited, this, [this] { ebLoggedCall->setPlaceholderText(QString()); });
-    grid->addWidget(new QLabel(QStringLiteral("1. Player's Call Sign"), entry), 0, 0);
+    // Each field is named by its label, for screen readers too.
+    auto *playerCallLabel = new QLabel(QStringLiteral("1. Player's Call Sign"), entry);
+    playerCallLabel->setObjectName(QStringLiteral("lblPlayerCall"));
+    playerCallLabel->setBuddy(ebPlayerCall);
+    ebPlayerCall->setAccessibleName(QStringLiteral("Player's Call Sign"));
+    auto *loggedCallLabel = new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry);
+    loggedCallLabel->setObjectName(QStringLiteral("lblLoggedCall"));
+    loggedCallLabel->setBuddy(ebLoggedCall);
+    ebLoggedCall->setAccessibleName(QStringLiteral("Call Sign Being Logged"));
+    grid->addWidget(playerCallLabel, 0, 0);
     grid->addWidget(ebPlayerCall, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("2. Call Sign Being Logged"), entry), 1, 0);
+    grid->addWidget(loggedCallLabel, 1, 0);
     grid->addWidget(ebLoggedCall, 1, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(entry);
@@ -234,7 +334,7 @@ QWidget *TfmMain::buildCentralArea()
 
     pnBottomInstruct = panelTitle(QString(), central);
     pnBottomInstruct->setObjectName(QStringLiteral("pnBottomInstruct"));
-    pnBottomInstruct->setMinimumHeight(30);
+    pnBottomInstruct->setMinimumHeight(std::max(30, pnBottomInstruct->sizeHint().height()));
     layout->addWidget(pnBottomInstruct);
     return central;
 }
@@ -260,7 +360,7 @@ void TfmMain::buildMenus()
     addPileupMenu(file, QStringLiteral("Clear Selected Pileup Logs"), TPileupMenu::ClearLogs);
     file->addSeparator();
     file->addAction(QStringLiteral("Export the Current Pileup"), this, [this] {
-        m_export->ExportCurrentPileup(m_controller.store(), m_controller.activePileup().name,
+        exportDialog()->ExportCurrentPileup(m_controller.store(), m_controller.activePileup().name,
                                       m_controller.pileupNames());
     });
     file->addAction(QStringLiteral("Import a Pileup"), this, &TfmMain::ImportPileup);
@@ -311,15 +411,16 @@ void TfmMain::buildMenus()
     help->addAction(QStringLiteral("About Larkmoor Dranvel Pileup"), this,
                     [this] { m_opener.open(m_controller.folders().clubPageAddress); });
     help->addSeparator();
-    help->addAction(QStringLiteral("About Quorvex"), this, [this] { m_about->run(); });
+    help->addAction(QStringLiteral("About Quorvex"), this, [this] { aboutDialog()->run(); });
 }
 
 void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
 {
     m_controller.StartUp(programFolder, dataFolder);
-    // The window's own size: the client area is 734 by 461 below the menu.
-    m_fullHeight = 461 + menuBar()->sizeHint().height();
-    setFixedSize(734, m_fullHeight);
+    // The window's own size: the client area is 734 by 461 below the menu,
+    // or what a larger font needs.
+    setFixedSizeAtLeast(this, QSize(734, 461 + menuBar()->sizeHint().height()));
+    m_fullHeight = height();
     // The panels get their sizes before the window is first shown, so the
     // box's height is its real one. Hiding the box frees its height and the
     // spacing above it: the window shrinks by that, and every other panel
@@ -328,6 +429,7 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     centralWidget()->layout()->activate();
     m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
+    m_tidyPending = true;
 }
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
@@ -349,10 +451,10 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         ShowPileupScoreboard(*pileup);
         break;
     case TPileupMenu::MorseRace:
-        m_morseRace->run(m_controller.store(), m_controller.folders().morseRaceRestartFile, *pileup);
+        morseRaceWindow()->run(m_controller.store(), m_controller.folders().morseRaceRestartFile, *pileup);
         break;
     case TPileupMenu::ReviewSegments:
-        m_reviewSegments->run(m_controller.store(), *pileup);
+        reviewSegmentsWindow()->run(m_controller.store(), *pileup);
         break;
     case TPileupMenu::PrepareReports:
         PreparePileupReports(*pileup);
@@ -376,7 +478,7 @@ void TfmMain::centreOnScreen()
 
 void TfmMain::setWindowHeight(int height)
 {
-    setFixedSize(734, height);
+    setFixedSize(width(), height);
     centreOnScreen();
 }
 
@@ -417,6 +519,12 @@ bool TfmMain::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_controller.Activate();
+    // The folders are tidied once the window is on the screen, so that a
+    // pileup of many runs does not keep it from showing.
+    if (event->type() == QEvent::Paint && m_tidyPending) {
+        m_tidyPending = false;
+        QTimer::singleShot(0, this, [this] { m_controller.RemovePileupTemporaries(); });
+    }
     return QMainWindow::event(event);
 }
 
@@ -426,16 +534,6 @@ bool TfmMain::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_W && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             ebLoggedCall->clear();
-            return true;
-        }
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblShow) {
-            moInstruct->isHidden() ? ShowInstructions() : HideInstructions();
-            return true;
-        }
-        if (watched == lblSwitch) {
-            lblSwitch->setText(m_controller.SwitchInstructions());
             return true;
         }
     }
@@ -576,15 +674,15 @@ void TfmMain::setRunTimerActive(bool active)
 bool TfmMain::askRunOptions(const QString &caption, TRunOptions &options, bool preset)
 {
     if (preset)
-        m_options->setOptions(options);
-    const bool accepted = m_options->run(caption);
-    options = m_options->options();
+        optionsDialog()->setOptions(options);
+    const bool accepted = optionsDialog()->run(caption);
+    options = optionsDialog()->options();
     return accepted;
 }
 
 bool TfmMain::editPaperLog(const QString &logName, const QString &paperLogPath, const QString &computerLogPath)
 {
-    return m_paperLog->run(logName, paperLogPath, computerLogPath);
+    return paperLogWindow()->run(logName, paperLogPath, computerLogPath);
 }
 
 bool TfmMain::applyStyle(const QString &style)
@@ -608,22 +706,22 @@ void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 
 void TfmMain::ShowScoreHistory()
 {
-    if (const std::optional<QString> pileup = m_scoreHistory->run(m_controller.folders().scoreHistoryFile))
+    if (const std::optional<QString> pileup = scoreHistoryWindow()->run(m_controller.folders().scoreHistoryFile))
         m_controller.StartPileupChecked(*pileup);
 }
 
 void TfmMain::ReviewRun(const QString &runName)
 {
     if (const std::optional<TPileupName> pileup = m_controller.PileupToReview())
-        m_reviewRun->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
+        reviewRunWindow()->run(m_controller.store(), *pileup, runName, m_controller.ReportsFolderToOffer());
 }
 
 void TfmMain::ShowPracticeHistory()
 {
-    m_practiceHistory->setChartFolder(m_controller.ReportsFolderToOffer());
+    practiceHistoryWindow()->setChartFolder(m_controller.ReportsFolderToOffer());
     TNameList availablePileups = m_controller.availablePileups();
     const std::optional<QString> pileup =
-        m_practiceHistory->run(m_controller.store(), m_controller.folders().scoreHistoryFile, availablePileups);
+        practiceHistoryWindow()->run(m_controller.store(), m_controller.folders().scoreHistoryFile, availablePileups);
     // The figures re-read the available pileups: the start menu follows them.
     m_controller.RereadAvailablePileups();
     if (pileup)
@@ -632,21 +730,21 @@ void TfmMain::ShowPracticeHistory()
 
 void TfmMain::PreparePileupReports(const TPileupName &pileup)
 {
-    if (m_prepareReport->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup))
+    if (prepareReportWindow()->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup))
         ViewPileupReports(pileup);
 }
 
 void TfmMain::ViewPileupReports(const TPileupName &pileup)
 {
     const TAppFolders &folders = m_controller.folders();
-    m_viewReports->run(m_controller.store(), folders.scoreHistoryFile, pileup, m_controller.settings().savedReportsFolder,
+    viewReports()->run(m_controller.store(), folders.scoreHistoryFile, pileup, m_controller.settings().savedReportsFolder,
                        folders.defaultReportsFolder);
-    m_controller.RememberReportsFolder(m_viewReports->saveFolder());
+    m_controller.RememberReportsFolder(viewReports()->saveFolder());
 }
 
 void TfmMain::OpenClearLogs(const TPileupName &pileup)
 {
-    m_clearLogs->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup);
+    clearLogsDialog()->run(m_controller.store(), m_controller.folders().scoreHistoryFile, pileup);
     m_controller.LogsCleared();
 }
 
@@ -654,7 +752,7 @@ void TfmMain::DefineNewPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const auto definition = m_definePileup->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
+    const auto definition = definePileupDialog()->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
     if (definition)
         m_controller.DefineNewPileup(*definition);
 }
@@ -664,7 +762,7 @@ void TfmMain::GeneratePracticePileup()
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
     const TAppFolders &folders = m_controller.folders();
-    const auto outcome = m_generatePileup->run(m_controller.TakenNames(), m_controller.store(),
+    const auto outcome = generatePileupDialog()->run(m_controller.TakenNames(), m_controller.store(),
                                                folders.scoreHistoryFile, folders.scoreHistoryBackupFile,
                                                folders.dataFolder);
     if (outcome)
@@ -675,13 +773,13 @@ void TfmMain::ImportPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    if (const auto import = m_import->run(m_controller.TakenNames()))
+    if (const auto import = importDialog()->run(m_controller.TakenNames()))
         m_controller.ImportNewPileup(*import);
 }
 
 void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
 {
-    if (!m_scoresTable->run(board, m_controller.highlightName(), afterRun))
+    if (!scoresTable()->run(board, m_controller.highlightName(), afterRun))
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())

@@ -18,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class TElidedLabel;
+class TLinkLabel;
 class TfmOptions;
 class TfmRevisePaperLog;
 class TfmAbout;
@@ -55,12 +56,13 @@ public:
     TMainController &controller() { return m_controller; }
     QMenu *pileupMenu(TPileupMenu menu) const { return m_pileupMenus.value(menu); }
     QAction *menuItem(TMainMenuItem item) const { return m_menuItems.value(item); }
-    TfmOptions *optionsDialog() const { return m_options; }
-    TfmRevisePaperLog *paperLogWindow() const { return m_paperLog; }
-    TfmScoresTable *scoresTable() const { return m_scoresTable; }
-    TfmViewReports *viewReports() const { return m_viewReports; }
-    TfmReviewRun *reviewRunWindow() const { return m_reviewRun; }
-    TfmPracticeHistory *practiceHistoryWindow() const { return m_practiceHistory; }
+    // The windows the main window opens, each made when first asked for.
+    TfmOptions *optionsDialog();
+    TfmRevisePaperLog *paperLogWindow();
+    TfmScoresTable *scoresTable();
+    TfmViewReports *viewReports();
+    TfmReviewRun *reviewRunWindow();
+    TfmPracticeHistory *practiceHistoryWindow();
 
     // Asks for the file a scoreboard is written to; empty when cancelled.
     // Tests replace it.
@@ -122,8 +124,8 @@ private:
     // The controls, each with its own name as its object name: tests find them by it.
     QPlainTextEdit *moGettingStarted;
     QLabel *pnLogInstruct;
-    QLabel *lblShow;
-    QLabel *lblSwitch;
+    TLinkLabel *lblShow;
+    TLinkLabel *lblSwitch;
     QPlainTextEdit *moInstruct;
     QLineEdit *ebPlayerCall;
     QLineEdit *ebLoggedCall;
@@ -139,30 +141,45 @@ private:
     void showBoard(const TScoreboard &board, bool afterRun = false);
     void centreOnScreen();
     void setWindowHeight(int height);
+    TfmScoreHistory *scoreHistoryWindow();
+    TfmClearLogs *clearLogsDialog();
+    TfmExport *exportDialog();
+    TfmAbout *aboutDialog();
+    TfmDefinePileup *definePileupDialog();
+    TfmGeneratePileup *generatePileupDialog();
+    TfmImport *importDialog();
+    TfmPrepareReport *prepareReportWindow();
+    TfmMorseRace *morseRaceWindow();
+    TfmReviewSegments *reviewSegmentsWindow();
 
+    IMessageBoxes &m_messages;
+    const IClock &m_clock;
+    IAudioPlayer &m_audio;
+    IAudioPlayer &m_listeningAudio;
     IDocumentOpener &m_opener;
     TMainController m_controller;
-    TfmOptions *m_options;
-    TfmRevisePaperLog *m_paperLog;
-    TfmScoresTable *m_scoresTable;
-    TfmScoreHistory *m_scoreHistory;
-    TfmPracticeHistory *m_practiceHistory;
-    TfmClearLogs *m_clearLogs;
-    TfmExport *m_export;
-    TfmAbout *m_about;
-    TfmDefinePileup *m_definePileup;
-    TfmGeneratePileup *m_generatePileup;
-    TfmImport *m_import;
-    TfmPrepareReport *m_prepareReport;
-    TfmViewReports *m_viewReports;
-    TfmMorseRace *m_morseRace;
-    TfmReviewSegments *m_reviewSegments;
-    TfmReviewRun *m_reviewRun;
+    TfmOptions *m_options = nullptr;
+    TfmRevisePaperLog *m_paperLog = nullptr;
+    TfmScoresTable *m_scoresTable = nullptr;
+    TfmScoreHistory *m_scoreHistory = nullptr;
+    TfmPracticeHistory *m_practiceHistory = nullptr;
+    TfmClearLogs *m_clearLogs = nullptr;
+    TfmExport *m_export = nullptr;
+    TfmAbout *m_about = nullptr;
+    TfmDefinePileup *m_definePileup = nullptr;
+    TfmGeneratePileup *m_generatePileup = nullptr;
+    TfmImport *m_import = nullptr;
+    TfmPrepareReport *m_prepareReport = nullptr;
+    TfmViewReports *m_viewReports = nullptr;
+    TfmMorseRace *m_morseRace = nullptr;
+    TfmReviewSegments *m_reviewSegments = nullptr;
+    TfmReviewRun *m_reviewRun = nullptr;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;
     int m_fullHeight = 0;
     int m_instructHeight = 0;
+    bool m_tidyPending = false;
 };
 
 // "Quorvex by Tavrik [Built:yyyy-mm-dd hh:nn]" from the executable's time.

@@ -68,7 +68,7 @@ TfmClearLogs::TfmClearLogs(IMessageBoxes &messages, QWidget *parent) : QDialog(p
     layout->addWidget(rgClearControl);
     layout->addWidget(lvClearLogs, 1);
     layout->addLayout(buttons);
-    setFixedSize(StartWidth, StartHeight);
+    setFixedSizeAtLeast(this, QSize(StartWidth, StartHeight));
 }
 
 QRadioButton *TfmClearLogs::clearControlItem(int index) const

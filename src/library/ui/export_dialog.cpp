@@ -114,7 +114,7 @@ TfmExport::TfmExport(IMessageBoxes &messages, QWidget *parent) : QDialog(parent)
     layout->addLayout(lists, 1);
     layout->addLayout(subdir);
     layout->addLayout(buttons);
-    setFixedSize(600, 450);
+    setFixedSizeAtLeast(this, QSize(600, 450));
 }
 
 void TfmExport::ExportCurrentPileup(const TPileupStore &store, const QString &activePileup,

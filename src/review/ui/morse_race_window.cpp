@@ -1,4 +1,5 @@
 #include "morse_race_window.h"
+#include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
 #include "review/playback_options.h"
@@ -113,7 +114,7 @@ TfmMorseRace::TfmMorseRace(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
 {
     setObjectName(QStringLiteral("fmMorseRace"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSizeAtLeast(this, QSize(ClientWidth, ClientHeight));
 
     buildLanes();
     buildSelectionControls();

@@ -1,4 +1,5 @@
 #include "segment_review_window.h"
+#include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
 #include "review/segment_playback.h"
@@ -46,7 +47,7 @@ TfmReviewSegments::TfmReviewSegments(IAudioPlayer &audio, IMessageBoxes &message
 {
     setObjectName(QStringLiteral("fmReviewSegments"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSizeAtLeast(this, QSize(ClientWidth, ClientHeight));
 
     buildTable();
     buildOffsetControls();

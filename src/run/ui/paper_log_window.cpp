@@ -1,4 +1,5 @@
 #include "paper_log_window.h"
+#include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
 #include "common/text_file.h"
@@ -57,7 +58,7 @@ TfmRevisePaperLog::TfmRevisePaperLog(IMessageBoxes &messages, QWidget *parent)
     layout->addWidget(moInstruct);
     layout->addWidget(moCallEntry, 1);
     layout->addLayout(buttons);
-    setFixedSize(560, 480);
+    setFixedSizeAtLeast(this, QSize(560, 480));
 }
 
 bool TfmRevisePaperLog::run(const QString &logName, const QString &paperLogPath, const QString &computerLogPath)
