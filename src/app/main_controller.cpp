@@ -296,8 +296,10 @@ TNameList TMainController::TakenNames() const
 
 void TMainController::DefineNewPileup(const TPileupDefinition &definition)
 {
-    const TDefineOutcome outcome = DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile,
-                                                definition, m_messages);
+    const TDefineOutcome outcome =
+        DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, definition);
+    if (outcome.problem)
+        ShowProblem(m_messages, *outcome.problem);
     if (outcome.filesCopied) {
         m_view.setStatusText(0, outcome.usingPileupText());
         m_view.setStatusText(1, outcome.loggingText());
@@ -307,7 +309,8 @@ void TMainController::DefineNewPileup(const TPileupDefinition &definition)
 
 void TMainController::ImportNewPileup(const TPileupImport &import)
 {
-    ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import, m_messages);
+    ShowProblems(m_messages,
+                 ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import).problems);
     pileupAdded();
 }
 

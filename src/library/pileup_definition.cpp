@@ -1,7 +1,6 @@
 #include "pileup_definition.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "library/import_folder.h"
 #include "library/pileup_file_panels.h"
 #include "store/pileup_name_check.h"
@@ -61,18 +60,17 @@ QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &
 }
 
 TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
-                            IMessageBoxes &messages)
+                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition)
 {
     TDefineOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(definition.name));
     if (!name) {
-        messages.showError(PileupNameTexts::NotFolderName);
+        outcome.problem = TProblem::error(PileupNameTexts::NotFolderName);
         return outcome;
     }
     QString error;
     if (!CreatePileupFolders(store, *name, &error)) {
-        messages.showError(error + u' ' + DefineTexts::NotDefined);
+        outcome.problem = TProblem::error(error + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
     const QString folder = store.wavesAndChecksFolder(*name);
@@ -80,7 +78,7 @@ TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHisto
     if (audioCopied)
         outcome.copiedValidCallsFile = copyInto(definition.validCallsFile, folder, &error);
     if (outcome.copiedValidCallsFile.isEmpty()) {
-        messages.showError(error + u' ' + DefineTexts::NotDefined);
+        outcome.problem = TProblem::error(error + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
     outcome.filesCopied = true;
@@ -89,6 +87,6 @@ TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHisto
         TScoreHistoryRow{.event = name->text(), .hasTestData = true, .introSkipText = definition.introSkipText}.line(),
         &error);
     if (!outcome.registered)
-        messages.showError(error);
+        outcome.problem = TProblem::error(error);
     return outcome;
 }
