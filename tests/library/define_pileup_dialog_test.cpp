@@ -8,6 +8,7 @@
 #include "support/modal.h"
 #include "support/temp_tree.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,10 @@ TEST_F(DefinePileupDialogTest, BrowseFillsTheFieldsFromTheBrowseFolder)
 TEST_F(DefinePileupDialogTest, TheNameIsEmptiedWhenTheUserMovesIntoIt)
 {
     runWith([](TfmDefinePileup *d) {
+        // Focus moves only within the active window; a busy machine may not
+        // have made the dialog active yet.
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         QTest::keyClicks(control<QLineEdit>(d, "ebPileupName"), "Sprint");
         control<QLineEdit>(d, "ebValidCalls")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->text(), "Sprint");
