@@ -6,6 +6,7 @@
 #include "common/key_value_file.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
+#include "common/text_tokens.h"
 
 #include <QFile>
 
@@ -88,9 +89,9 @@ QStringList SettingsLines(const TUserSettings &settings, const QString &activePi
     return {
         TKeyValueLines::line(Keys::ActiveStyle, settings.activeStyle),
         TKeyValueLines::line(Keys::ActivePileup, activePileup),
-        TKeyValueLines::line(Keys::WantsSkipOptions, TKeyValueLines::yesNo(settings.wantsSkipOptions)),
-        TKeyValueLines::line(Keys::WantsSkipIntro, TKeyValueLines::yesNo(settings.wantsSkipIntro)),
-        TKeyValueLines::line(Keys::IsComputerLogging, TKeyValueLines::yesNo(settings.isComputerLogging)),
+        TKeyValueLines::line(Keys::WantsSkipOptions, yesNo(settings.wantsSkipOptions)),
+        TKeyValueLines::line(Keys::WantsSkipIntro, yesNo(settings.wantsSkipIntro)),
+        TKeyValueLines::line(Keys::IsComputerLogging, yesNo(settings.isComputerLogging)),
         TKeyValueLines::line(Keys::SavedReportsDir, QDir::toNativeSeparators(settings.savedReportsFolder)),
         TKeyValueLines::line(Keys::SavedScoresDir, QDir::toNativeSeparators(settings.savedScoresFolder)),
     };

@@ -1,11 +1,12 @@
 #include "pileup_generation.h"
 
 #include "common/file_system.h"
+#include "library/pileup_claim.h"
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
 #include "library/pileup_definition.h"
 #include "store/pileup_name_check.h"
-#include "library/score_history_rows.h"
+#include "scoring/score_history.h"
 
 #include <QDir>
 
@@ -79,7 +80,7 @@ bool TPileupGenerationJob::finish()
         return false;
     } else if (WriteGeneratedPileup(m_store.programFolder(), name, pileup, false, &m_outcome.row, &error)
                && CreatePileupFolders(m_store, name, &error)
-               && AppendScoreHistoryRow(m_scoreHistoryFile, m_scoreHistoryBackupFile, m_outcome.row, &error)) {
+               && TScoreHistoryFile::Append(m_scoreHistoryFile, m_scoreHistoryBackupFile, m_outcome.row, &error)) {
         m_outcome.validCallsFile = FindValidCallsFile(m_store.wavesAndChecksFolder(name));
         return true;
     }

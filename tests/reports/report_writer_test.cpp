@@ -71,7 +71,7 @@ protected:
     TReportCandidates load()
     {
         TReportCandidates candidates;
-        EXPECT_TRUE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates)));
         return candidates;
     }
 
@@ -99,9 +99,9 @@ TEST_F(PrepareReportsTest, APileupWithoutHistoryRowIsRefused)
 {
     pileups.setScoreHistory({"Beta,N/A,0,0,0,YES,NO,12"});
     TReportCandidates c;
-    EXPECT_FALSE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c)));
     EXPECT_TRUE(QFile::remove(pileups.scoreHistoryFile()));
-    EXPECT_FALSE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"No pileup found to report on - Please select one",
                                                           "No pileup found to report on - Please select one"}));
 }
@@ -110,7 +110,7 @@ TEST_F(PrepareReportsTest, WritesOneReportPerTickedRun)
 {
     const TReportCandidates c = load();
     QStringList written;
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", c.runs, messages, &written));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs, &written)));
     EXPECT_EQ(written, QStringList({pileups.tree.path("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv"),
                                     pileups.tree.path("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv")}));
     EXPECT_EQ(pileups.tree.readBytes("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv"),
@@ -126,7 +126,7 @@ TEST_F(PrepareReportsTest, PreparingAgainReplacesTheReport)
 {
     pileups.tree.writeLines("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv", QStringList(40, "old"));
     const TReportCandidates c = load();
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", {c.runs.at(1)}, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {c.runs.at(1)})));
     const QStringList lines = pileups.tree.readLines("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv");
     EXPECT_EQ(lines.size(), 14);
     EXPECT_FALSE(lines.contains("old"));
@@ -135,7 +135,7 @@ TEST_F(PrepareReportsTest, PreparingAgainReplacesTheReport)
 TEST_F(PrepareReportsTest, AMissingReportsFolderIsMadeAgain)
 {
     ASSERT_FALSE(pileups.tree.exists("data/Alpha/Reports"));
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", {load().runs.at(0)}, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {load().runs.at(0)})));
     EXPECT_TRUE(pileups.tree.exists("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv"));
 }
 
@@ -147,7 +147,7 @@ TEST_F(PrepareReportsTest, AnUnreadableLogStopsButKeepsTheReportsWritten)
     // Too long to be read (a log that is simply not there went meanwhile, and is passed over).
     pileups.tree.makeSparse("data/Alpha/Logs/GONE_2019-03-05-1407.log", MaxTextFileBytes + 1);
     QStringList written;
-    EXPECT_FALSE(WriteReports(pileups.store, "Alpha", {c.runs.at(0), gone, c.runs.at(1)}, messages, &written));
+    EXPECT_FALSE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {c.runs.at(0), gone, c.runs.at(1)}, &written)));
     EXPECT_EQ(written.size(), 1);
     EXPECT_TRUE(pileups.tree.exists("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv"));
     EXPECT_FALSE(pileups.tree.exists("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv"));
@@ -159,7 +159,7 @@ TEST_F(PrepareReportsTest, NoValidCallsFileWritesNothing)
 {
     const TReportCandidates c = load();
     ASSERT_TRUE(QDir(pileups.tree.path("program/Alpha/WavesAndChecks")).removeRecursively());
-    EXPECT_FALSE(WriteReports(pileups.store, "Alpha", c.runs, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
     EXPECT_TRUE(listFiles(pileups.tree.path("data/Alpha/Reports")).isEmpty());
 }
@@ -170,7 +170,7 @@ TEST_F(PrepareReportsTest, ARunWhoseLogWentMeanwhileIsPassedOver)
     const TReportCandidates c = load();
     ASSERT_TRUE(QFile::remove(pileups.tree.path("data/Alpha/Logs/" + c.runs.at(0).runName() + ".log")));
     QStringList written;
-    EXPECT_TRUE(WriteReports(pileups.store, "Alpha", c.runs, messages, &written));
+    EXPECT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs, &written)));
     EXPECT_EQ(written.size(), c.runs.size() - 1);
     EXPECT_FALSE(pileups.tree.exists("data/Alpha/Reports/RP_" + c.runs.at(0).runName() + ".csv"));
     EXPECT_TRUE(messages.shown().isEmpty());

@@ -54,8 +54,8 @@ int runImport(TCliContext &context, const TCliArgs &args)
     }
 
     const TImportOutcome outcome = ImportPileup(store, context.folders.scoreHistoryFile,
-                                                context.folders.scoreHistoryBackupFile, import, context.messages,
-                                                taken);
+                                                context.folders.scoreHistoryBackupFile, import, taken);
+    ShowProblems(context.messages, outcome.problems);
     if (!outcome.registered)
         return CliFailure;
     context.out << "Imported \"" << import.name << "\"\n"

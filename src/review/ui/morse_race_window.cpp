@@ -250,7 +250,9 @@ void TfmMorseRace::buildStatusBar()
     sbarTime->setToolTip(PlaybackTexts::StatusHint);
     sbarTime->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     sbarTimePanel0 = new QLabel(sbarTime);
+    sbarTimePanel0->setObjectName(QStringLiteral("sbarTimePanel0"));
     sbarTimePanel1 = new QLabel(sbarTime);
+    sbarTimePanel1->setObjectName(QStringLiteral("sbarTimePanel1"));
     for (QLabel *label : {sbarTimePanel0, sbarTimePanel1}) {
         label->setFixedWidth(StatusPanelWidth);
         sbarTime->addWidget(label);

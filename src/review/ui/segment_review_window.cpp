@@ -124,6 +124,7 @@ void TfmReviewSegments::buildStatusBar()
     sbarNote->setSizeGripEnabled(false);
     sbarNote->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     sbarNotePanel = new QLabel(SegmentReviewTexts::Note, sbarNote);
+    sbarNotePanel->setObjectName(QStringLiteral("sbarNotePanel"));
     sbarNote->addWidget(sbarNotePanel, 1);
 }
 

@@ -42,17 +42,17 @@ public:
     void showBoard(const TScoreboard &board);
     const TScoreboard &board() const { return m_board; }
 
+public Q_SLOTS:
+    void lvScoresDblClick();
+    void bnReviewRunClick();
+
+private:
     TReportListView *lvScores;
     QPlainTextEdit *moNotes;
     QPushButton *bnWriteCsv;
     QPushButton *bnReviewRun;
     QLabel *pnWinner;
 
-public Q_SLOTS:
-    void lvScoresDblClick();
-    void bnReviewRunClick();
-
-private:
     void fill();
 
     IMessageBoxes &m_messages;
