@@ -1,5 +1,6 @@
 #include "store/pileup_store.h"
 #include "review/ui/segment_review_window.h"
+#include "support/cut_off.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -61,7 +63,8 @@ protected:
 
     // Opens the review and runs `body` while the window is shown; the window
     // is closed afterwards if the body left it open.
-    void whileShown(const std::function<void(TfmReviewSegments &)> &body)
+    void whileShown(const std::function<void(TfmReviewSegments &)> &body) { whileShown(window, body); }
+    void whileShown(TfmReviewSegments &review, const std::function<void(TfmReviewSegments &)> &body)
     {
         bool shown = false;
         whenModalShown<TfmReviewSegments>([&](TfmReviewSegments *dialog) {
@@ -70,7 +73,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.run(store, "Race");
+        review.run(store, "Race");
         EXPECT_TRUE(shown);
     }
 
@@ -259,5 +262,28 @@ TEST_F(SegmentReviewWindowTest, ATableThatCannotBeBuiltIsExplainedInsteadOfShown
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({SegmentTexts::NoOffSiteRun}));
     EXPECT_EQ(window.lvReviewSegments->rowCount(), 0);
 }
+
+// At any font every header, cell, caption and the note show whole, and the
+// table still needs no scrolling. 0 is the default font.
+class SegmentReviewFontTest : public SegmentReviewWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SegmentReviewFontTest, NothingIsCutOff)
+{
+    const TApplicationFontSize font(GetParam());
+    TfmReviewSegments review{audio, messages};
+    whileShown(review, [](TfmReviewSegments &w) {
+        EXPECT_EQ(w.lvReviewSegments->item(6, 0)->text(), "*Min-N0CALL");
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        w.lvReviewSegmentsColumnClick(columnOf(40));
+        EXPECT_FALSE(w.lblPlaying->text().isEmpty());
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        EXPECT_EQ(w.lvReviewSegments->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w.lvReviewSegments->verticalScrollBar()->maximum(), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SegmentReviewFontTest, ::testing::Values(0, 15));
 
 } // namespace
