@@ -3,6 +3,7 @@
 #include "app/app_folders.h"
 #include "common/file_system.h"
 #include "common/name_list.h"
+#include "common/text_file.h"
 #include "common/text_tokens.h"
 
 #include <set>
@@ -46,7 +47,9 @@ bool SyncScoreHistory(const TAppFolders &folders, QString *error)
     if (!backup.loadFromFile(folders.scoreHistoryBackupFile, error))
         return false;
 
+    // Most starts merge to the very rows the files hold: those are not
+    // written again, which spares two syncs to the disk at every start.
     const TNameList merged = MergeScoreHistory(backup, shipped.lines());
-    return merged.saveToFile(folders.scoreHistoryBackupFile, error)
-        && merged.saveToFile(folders.scoreHistoryFile, error);
+    return writeTextFileIfChanged(folders.scoreHistoryBackupFile, merged.lines(), merged.encoding(), error)
+        && writeTextFileIfChanged(folders.scoreHistoryFile, merged.lines(), merged.encoding(), error);
 }
