@@ -139,7 +139,9 @@ void TfmReviewSegments::placeControls(int width)
     const int stopWidth = std::max(scaledLength(72, m_scale), bnStop->sizeHint().width());
     const int playingWidth = lblPlaying->fontMetrics().horizontalAdvance(PlayingPositionText(319000, 299000, 320000));
     const int labelRoom = width - 8 - 10 - offsetWidth - 16 - stopWidth - 12 - playingWidth - 8;
-    const int labelWidth = std::min(Label1->fontMetrics().horizontalAdvance(Label1->text()) + 1, labelRoom);
+    // The width of the lines the label wraps into, so the box follows its text.
+    const int labelWidth =
+        Label1->fontMetrics().boundingRect(QRect(0, 0, labelRoom, 0), Qt::TextWordWrap, Label1->text()).width() + 1;
     Label1->resize(labelWidth, Label1->heightForWidth(labelWidth));
     const int rowHeight = std::max(cbOffset->sizeHint().height(), Label1->height());
     Label1->move(8, rowTop + (rowHeight - Label1->height()) / 2);
