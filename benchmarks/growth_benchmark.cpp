@@ -89,18 +89,15 @@ void BM_WriteAllReports(benchmark::State &state)
 {
     const int logs = static_cast<int>(state.range(0));
     const ReportPileup pileup(logs);
-    QString discard;
-    QTextStream quiet(&discard);
-    TConsoleMessages messages(quiet);
     TReportCandidates candidates;
-    if (!LoadReportCandidates(pileup.store(), pileup.scoreHistoryFile(), ReportPileup::name(), &candidates, messages))
+    if (!LoadReportCandidates(pileup.store(), pileup.scoreHistoryFile(), ReportPileup::name(), &candidates))
         state.SkipWithError("no candidates");
     for (auto _ : state) {
         state.PauseTiming();
         clearFolder(pileup.store().reportsFolder(ReportPileup::name()));
         state.ResumeTiming();
         QStringList written;
-        if (!WriteReports(pileup.store(), ReportPileup::name(), candidates.runs, messages, &written)
+        if (!WriteReports(pileup.store(), ReportPileup::name(), candidates.runs, &written)
             || written.size() != logs)
             state.SkipWithError("not every report was written");
     }
@@ -141,10 +138,10 @@ BENCHMARK(BM_StartUpScoreHistoryMerge)->Arg(1000)->Arg(4000)->Unit(benchmark::kM
 void BM_RankWithPaperLogs(benchmark::State &state)
 {
     const int runs = static_cast<int>(state.range(0));
-    QStringList scoreLines;
+    TLogScores scoreLines;
     QStringList paper;
     for (int i = 0; i < runs; ++i) {
-        scoreLines.append(runName(i) + QStringLiteral(",%1,%2").arg(i % 97).arg(i % 97 * 8));
+        scoreLines.append({runName(i), i % 97, i % 97 * 8});
         if (i % 4 == 0)
             paper.append(runName(i).toLower());
     }

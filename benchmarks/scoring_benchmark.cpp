@@ -49,7 +49,7 @@ void BM_ScorePileupLogs(benchmark::State &state)
 {
     const BenchPileup &pileup = benchPileup();
     for (auto _ : state) {
-        QStringList lines;
+        TLogScores lines;
         ScorePileupLogs(pileup.store(), BenchPileup::name(), &lines);
         if (lines.size() != LogCount)
             state.SkipWithError("not every log was scored");

@@ -125,10 +125,8 @@ bool TMainController::StartPileup(TPileupPick pick, const QString &name)
     const TPileupStore store = this->store();
     const TResult<TActivePileup> loaded =
         m_loader.StartPileup(pick, name, {store, m_availablePileups, m_run.runInProgress()});
-    if (!loaded) {
-        ShowProblem(m_messages, loaded.problem());
+    if (!ShowIfProblem(m_messages, loaded))
         return false;
-    }
     m_activePileup = *loaded;
     // Loading makes a pileup's data folder the first time; the folder lists
     // (exporting, reports, scores) take it in from now on.
@@ -156,11 +154,10 @@ bool TMainController::StartRandomPileup()
 
 bool TMainController::StartInfrequentlyUsedPileup()
 {
-    const std::optional<QString> pick =
-        ChooseInfrequentPileup(store(), m_folders.scoreHistoryFile, m_availablePileups, m_clock, m_messages);
+    const TResult<QString> pick = ChooseInfrequentPileup(store(), m_folders.scoreHistoryFile, m_availablePileups, m_clock);
     // The pick re-read the available pileups: the start menu follows them.
     RefreshPileupMenu(TPileupMenu::StartPileup);
-    return pick && StartPileup(TPileupPick::LeastPractised, *pick);
+    return ShowIfProblem(m_messages, pick) && StartPileup(TPileupPick::LeastPractised, *pick);
 }
 
 bool TMainController::StartPileupByName(const QString &name)
@@ -264,9 +261,9 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     board->caption = QStringLiteral("Scores for ") + m_activePileup.name;
     board->logsFolder = m_activePileup.logsFolder;
     board->paperLogsFolder = m_activePileup.paperLogsFolder;
-    QStringList lines;
+    TLogScores lines;
     QString error;
-    ReportUnreadableNames(m_activePileup.logsFolder, IsLogFileName, m_messages);
+    ShowProblems(m_messages, UnreadableNameProblems(m_activePileup.logsFolder, IsLogFileName));
     if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, &lines, &error)) {
         m_messages.showError(m_activePileup.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
         return false;
@@ -280,12 +277,12 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
 
 bool TMainController::BuildPileupBoard(const TPileupName &pileup, TScoreboard *board)
 {
-    return BuildPileupScoreboard(store(), m_folders.scoreHistoryFile, pileup, board, m_messages);
+    return ShowIfProblem(m_messages, BuildPileupScoreboard(store(), m_folders.scoreHistoryFile, pileup, board));
 }
 
 bool TMainController::SaveScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows)
 {
-    if (!WriteScoreboardCsv(file, rows, m_messages))
+    if (!ShowIfProblem(m_messages, WriteScoreboardCsv(file, rows)))
         return false;
     m_settings.savedScoresFolder = folderOf(file);
     return SaveSettings();
@@ -303,8 +300,10 @@ TNameList TMainController::TakenNames() const
 
 void TMainController::DefineNewPileup(const TPileupDefinition &definition)
 {
-    const TDefineOutcome outcome = DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile,
-                                                definition, m_messages);
+    const TDefineOutcome outcome =
+        DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, definition);
+    if (outcome.problem)
+        ShowProblem(m_messages, *outcome.problem);
     if (outcome.filesCopied) {
         m_view.setStatusText(0, outcome.usingPileupText());
         m_view.setStatusText(1, outcome.loggingText());
@@ -314,7 +313,8 @@ void TMainController::DefineNewPileup(const TPileupDefinition &definition)
 
 void TMainController::ImportNewPileup(const TPileupImport &import)
 {
-    ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import, m_messages);
+    ShowProblems(m_messages,
+                 ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import).problems);
     pileupAdded();
 }
 

@@ -5,6 +5,7 @@
 #include "common/key_value_file.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
+#include "common/text_tokens.h"
 
 namespace Keys {
 const QString ActiveStyle = QStringLiteral("ACTIVE_STYLE");
@@ -63,9 +64,9 @@ QStringList SettingsLines(const TUserSettings &settings, const QString &activePi
     return {
         TKeyValueLines::line(Keys::ActiveStyle, settings.activeStyle),
         TKeyValueLines::line(Keys::ActivePileup, activePileup),
-        TKeyValueLines::line(Keys::WantsSkipOptions, TKeyValueLines::yesNo(settings.wantsSkipOptions)),
-        TKeyValueLines::line(Keys::WantsSkipIntro, TKeyValueLines::yesNo(settings.wantsSkipIntro)),
-        TKeyValueLines::line(Keys::IsComputerLogging, TKeyValueLines::yesNo(settings.isComputerLogging)),
+        TKeyValueLines::line(Keys::WantsSkipOptions, yesNo(settings.wantsSkipOptions)),
+        TKeyValueLines::line(Keys::WantsSkipIntro, yesNo(settings.wantsSkipIntro)),
+        TKeyValueLines::line(Keys::IsComputerLogging, yesNo(settings.isComputerLogging)),
         TKeyValueLines::line(Keys::SavedReportsDir, QDir::toNativeSeparators(settings.savedReportsFolder)),
         TKeyValueLines::line(Keys::SavedScoresDir, QDir::toNativeSeparators(settings.savedScoresFolder)),
     };

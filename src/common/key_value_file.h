@@ -19,7 +19,6 @@ public:
     QString value(const QString &key) const;
 
     static QString line(const QString &key, const QString &value) { return key + u'=' + value; }
-    static QString yesNo(bool flag) { return flag ? QStringLiteral("YES") : QStringLiteral("NO"); }
 
 private:
     QStringList m_lines;

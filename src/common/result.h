@@ -2,6 +2,7 @@
 
 #include "common/message_boxes.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -21,11 +22,24 @@ struct TProblem
     static TProblem notice(QString text) { return {std::move(text), Kind::Notice}; }
 };
 
+// Problems met on the way that did not stop the work (a file passed over,
+// say). They are shown before the problem that did stop it, if there is one.
+class TWarnings
+{
+public:
+    const QList<TProblem> &warnings() const { return m_warnings; }
+    void addWarning(TProblem warning) { m_warnings.append(std::move(warning)); }
+    void addWarnings(const QList<TProblem> &warnings) { m_warnings.append(warnings); }
+
+private:
+    QList<TProblem> m_warnings;
+};
+
 // A value, or the problem that kept it from being made: the logic returns
 // this and the window or the command line shows the problem. (C++20 has no
 // std::expected; this is the little of it we need.)
 template <typename T>
-class [[nodiscard]] TResult
+class [[nodiscard]] TResult : public TWarnings
 {
 public:
     TResult(T value) : m_value(std::move(value)) {}
@@ -50,7 +64,7 @@ private:
 };
 
 // Done, or the problem that stopped it.
-class [[nodiscard]] TStatus
+class [[nodiscard]] TStatus : public TWarnings
 {
 public:
     TStatus() = default;
@@ -74,4 +88,41 @@ inline void ShowProblem(IMessageBoxes &messages, const TProblem &problem)
         messages.showInformation(problem.text);
     else
         messages.showError(problem.text);
+}
+
+// Shows each of several problems in turn, as a command that goes on past
+// each one meets them.
+inline void ShowProblems(IMessageBoxes &messages, const QList<TProblem> &problems)
+{
+    for (const TProblem &problem : problems)
+        ShowProblem(messages, problem);
+}
+
+// What a window or the command line does with what the logic gives back: a
+// problem is shown. Gives whether there was none.
+template <typename TOutcome>
+bool ShowIfProblem(IMessageBoxes &messages, const TOutcome &outcome)
+{
+    ShowProblems(messages, outcome.warnings());
+    if (!outcome.ok())
+        ShowProblem(messages, outcome.problem());
+    return outcome.ok();
+}
+
+// `to` with the warnings of `from` before its own: what a step gives back
+// after a lower step that went on past something.
+template <typename TOutcome>
+TOutcome WithWarningsOf(const TWarnings &from, TOutcome to)
+{
+    QList<TProblem> warnings = from.warnings();
+    warnings.append(to.warnings());
+    static_cast<TWarnings &>(to) = TWarnings();
+    to.addWarnings(warnings);
+    return to;
+}
+
+inline bool ShowIfProblem(IMessageBoxes &messages, const QList<TProblem> &problems)
+{
+    ShowProblems(messages, problems);
+    return problems.isEmpty();
 }

@@ -60,7 +60,7 @@ QString decodeWindows1252(const QByteArray &bytes)
         if (c >= 0x80 && c <= 0x9F)
             text.append(QChar(kHighControls[c - 0x80]));
         else
-            text.append(QChar(c));
+            text.append(QChar(static_cast<char16_t>(c)));
     }
     return text;
 }

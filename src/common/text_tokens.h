@@ -4,6 +4,13 @@
 #include <QStringList>
 #include <QStringView>
 
+// A flag as the program's files write it: the score history's Test Data and
+// Timed Scores fields and the settings files' YES/NO values.
+inline QString yesNo(bool flag)
+{
+    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
 // Calls `visit` with each token of the text, as a view into it, while it
 // gives true. Tokens are cut at any of the separator characters; runs of
 // separators count as one, leading separators are skipped and trailing ones

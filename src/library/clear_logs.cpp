@@ -1,22 +1,21 @@
 #include "clear_logs.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "store/pileup_store.h"
 
 #include <QDir>
 
 namespace {
 
-// Deletes the run's existing files; false when one of them stays. The run
-// was listed from its log, so a log that is not there means the run's files
-// carry another name (or went meanwhile): nothing is deleted and the run is
-// not reported as removed.
-bool removeRunFiles(const TRankedRun &run, const QStringList &files, IMessageBoxes &messages, QStringList *removed)
+// Deletes the run's existing files (RunFiles: the log last); false when one
+// of them stays. The run was listed from its log, so a log that is not there
+// means the run's files carry another name (or went meanwhile): nothing is
+// deleted and the run is not reported as removed.
+bool removeRunFiles(const TRankedRun &run, const QStringList &files, QList<TProblem> &problems, QStringList *removed)
 {
-    if (!fileExists(files.first())) {
-        messages.showError(
-            QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName()));
+    if (!fileExists(files.last())) {
+        problems.append(TProblem::error(
+            QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName())));
         return false;
     }
     bool allGone = true;
@@ -28,7 +27,8 @@ bool removeRunFiles(const TRankedRun &run, const QStringList &files, IMessageBox
                 removed->append(file);
             continue;
         }
-        messages.showError(QStringLiteral("Cannot delete file \"%1\"").arg(QDir::toNativeSeparators(file)));
+        problems.append(
+            TProblem::error(QStringLiteral("Cannot delete file \"%1\"").arg(QDir::toNativeSeparators(file))));
         allGone = false;
     }
     return allGone;
@@ -49,16 +49,17 @@ QList<TCheckItem> ClearCheckItems()
             {QStringLiteral("Check all but the best score"), TCheckRule::CheckAllButBest}};
 }
 
-bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                   TClearLogs *dialog, IMessageBoxes &messages)
+TStatus OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                      TClearLogs *dialog)
 {
     *dialog = TClearLogs();
     dialog->caption = QStringLiteral("Clearing logs for the ") + pileup.text() + QStringLiteral(" pileup");
     dialog->pileup = pileup;
-    if (!LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs, messages))
-        return false;
+    const TStatus loaded = LoadRankedRuns(store, scoreHistoryFile, pileup, &dialog->runs);
+    if (!loaded)
+        return loaded;
     dialog->applyCheckRule(TCheckRule::UncheckAll);
-    return true;
+    return loaded;
 }
 
 QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run)
@@ -74,28 +75,24 @@ QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const
     return files;
 }
 
-bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBoxes &messages,
-                       QStringList *removed)
+QList<TProblem> RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, QStringList *removed)
 {
     if (removed)
         removed->clear();
-    if (dialog.checkedCount() == 0) {
-        messages.showInformation(NoCheckedLogsText);
-        return false;
-    }
+    if (dialog.checkedCount() == 0)
+        return {TProblem::notice(NoCheckedLogsText)};
     QList<TRankedRun> keptRuns;
     QList<bool> keptChecks;
-    bool allRemoved = true;
+    QList<TProblem> problems;
     for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
         const bool checked = dialog.checks.value(i);
         const TRankedRun &run = dialog.runs.at(i);
-        if (checked && dialog.pileup && removeRunFiles(run, RunFiles(store, *dialog.pileup, run), messages, removed))
+        if (checked && dialog.pileup && removeRunFiles(run, RunFiles(store, *dialog.pileup, run), problems, removed))
             continue;
-        allRemoved = allRemoved && !checked;
         keptRuns.append(dialog.runs.at(i));
         keptChecks.append(checked);
     }
     dialog.runs = keptRuns;
     dialog.checks = keptChecks;
-    return allRemoved;
+    return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 #include "scoring/ranked_runs.h"
 
@@ -9,7 +10,6 @@
 
 #include <optional>
 
-class IMessageBoxes;
 class TPileupStore;
 
 inline const QString NoCheckedLogsText = QStringLiteral("There are no checked logs");
@@ -32,10 +32,10 @@ struct TClearLogs
 QList<TCheckItem> ClearCheckItems();
 
 // Ranks the runs of the pileup with the on-site scores of its last
-// score-history row (0 and 0 without one); every run starts unchecked. False
-// when the logs cannot be scored (the reason has been shown).
-bool OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                   TClearLogs *dialog, IMessageBoxes &messages);
+// score-history row (0 and 0 without one); every run starts unchecked. Fails
+// with the reason when the logs cannot be scored.
+TStatus OpenClearLogs(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                      TClearLogs *dialog);
 
 // The files of a run on this machine: its timed-score file, its report, for a
 // paper run its paper log, and last its log. They need not exist. The log
@@ -46,9 +46,9 @@ QStringList RunFiles(const TPileupStore &store, const TPileupName &pileup, const
 
 // Deletes the existing files of every checked run and drops those runs from
 // the dialog; unchecked runs stay as they were. Files that do not exist are
-// passed over. Without a checked run the information box is shown and nothing
-// happens. A run whose log is not found, or one of whose files exists but
-// cannot be deleted, is reported and stays in the list, checked; the result
-// is then false. `removed` gets every file deleted.
-bool RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, IMessageBoxes &messages,
-                       QStringList *removed = nullptr);
+// passed over. Without a checked run nothing happens, and the one problem is
+// the notice NoCheckedLogsText. A run whose log is not found, or one of whose
+// files exists but cannot be deleted, gives a problem and stays in the list,
+// checked. Gives the problems met, none when every checked run went;
+// `removed` gets every file deleted.
+QList<TProblem> RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog, QStringList *removed = nullptr);

@@ -5,6 +5,7 @@
 #include "store/pileup_store.h"
 #include "review/timed_score.h"
 #include "scoring/log_scoring.h"
+#include "scoring/score_history.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TOnSiteResults fromTimedScores(const TPileupStore &store, const TPileupName &pil
     return results;
 }
 
-TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup)
 {
     TOnSiteResults results;
     QStringList logs;
@@ -41,22 +42,24 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
     if (logs.isEmpty())
         return results;
     // Without valid calls the logs cannot be scored: the row says N/A and 0.
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
+    const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
+    results.warnings = validCallsFile.warnings();
     TValidCalls validCalls;
-    if (validCallsFile.isEmpty()) {
+    if (!validCallsFile) {
+        results.warnings.append(validCallsFile.problem());
         results.validCallsMissing = true;
         return results;
     }
-    if (!validCalls.load(validCallsFile, &results.error))
+    if (!validCalls.load(*validCallsFile, &results.error))
         return results;
 
     TPlayerScoreList scores;
     quint64 sum = 0;
     for (const QString &log : std::as_const(logs)) {
-        QString line;
-        if (!ScoreLog(log, validCalls, &line, &results.error))
+        TLogScore logScore;
+        if (!ScoreLog(log, validCalls, &logScore, &results.error))
             return TOnSiteResults{.error = results.error};
-        auto *score = new TPlayerScore(line);
+        auto *score = new TPlayerScore(logScore);
         scores.add(score);
         const auto calls = static_cast<quint32>(std::max(0, score->GetCallsCopied()));
         results.topScore = std::max(results.topScore, calls);
@@ -70,54 +73,44 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup, IM
     return results;
 }
 
-QString yesNo(bool flag)
-{
-    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
-}
-
 } // namespace
 
-TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup)
 {
     if (store.PileupHasOnSiteTimedScores(pileup))
         return fromTimedScores(store, pileup);
-    return fromLogs(store, pileup, messages);
+    return fromLogs(store, pileup);
 }
 
-QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup)
 {
-    return ComputeOnSiteResults(store, pileup, messages).winner;
+    return ComputeOnSiteResults(store, pileup).winner;
 }
 
-quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup)
 {
-    return ComputeOnSiteResults(store, pileup, messages).topScore;
+    return ComputeOnSiteResults(store, pileup).topScore;
 }
 
-quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages)
+quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup)
 {
-    return ComputeOnSiteResults(store, pileup, messages).averageScore;
+    return ComputeOnSiteResults(store, pileup).averageScore;
 }
 
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
-                              IMessageBoxes *messages)
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText)
 {
-    return BuildOnSiteSummaryRow(store, pileup, ComputeOnSiteResults(store, pileup, messages), introSkipText);
+    return BuildOnSiteSummaryRow(store, pileup, ComputeOnSiteResults(store, pileup), introSkipText);
 }
 
 QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
                               const QString &introSkipText)
 {
-    const quint32 difference = results.topScore > results.averageScore ? results.topScore - results.averageScore : 0;
-    const QStringList fields = {
-        pileup.text(),
-        results.winner,
-        QString::number(results.topScore),
-        QString::number(results.averageScore),
-        QString::number(difference),
-        yesNo(store.PileupHasTestData(pileup)),
-        yesNo(store.PileupHasOnSiteTimedScores(pileup)),
-        introSkipText,
-    };
-    return fields.join(u',');
+    return TScoreHistoryRow{.event = pileup.text(),
+                            .winner = results.winner,
+                            .topScore = results.topScore,
+                            .averageScore = results.averageScore,
+                            .hasTestData = store.PileupHasTestData(pileup),
+                            .hasTimedScores = store.PileupHasOnSiteTimedScores(pileup),
+                            .introSkipText = introSkipText}
+        .line();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 
+#include <QList>
 #include <QString>
 
-class IMessageBoxes;
 class TPileupStore;
 
 // The on-site results of a pileup, read from its program-side files: from the
@@ -22,19 +23,20 @@ struct TOnSiteResults
     // the file's name. The results above are then no results at all, since
     // leaving the file out could name another winner.
     QString error;
+    // What the player is told but does not stop the results: the valid-calls
+    // file missing, valid-calls files passed over for their names.
+    QList<TProblem> warnings;
 };
 
-TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup,
-                                    IMessageBoxes *messages = nullptr);
+TOnSiteResults ComputeOnSiteResults(const TPileupStore &store, const TPileupName &pileup);
 
-QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
-quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
-quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup, IMessageBoxes *messages = nullptr);
+QString OnSiteWinner(const TPileupStore &store, const TPileupName &pileup);
+quint32 OnSiteTopScore(const TPileupStore &store, const TPileupName &pileup);
+quint32 OnSiteAverageScore(const TPileupStore &store, const TPileupName &pileup);
 
 // The score-history row of an imported pileup:
 // name,winner,top,average,top-average,TESTDATA,TIMEDSCORES,introSkipText
-QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText,
-                              IMessageBoxes *messages = nullptr);
+QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const QString &introSkipText);
 // The same from results computed already (check their `error` first).
 QString BuildOnSiteSummaryRow(const TPileupStore &store, const TPileupName &pileup, const TOnSiteResults &results,
                               const QString &introSkipText);

@@ -1,12 +1,11 @@
 #include "pileup_definition.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "library/import_folder.h"
 #include "library/pileup_file_panels.h"
 #include "store/pileup_name_check.h"
 #include "store/pileup_store.h"
-#include "library/score_history_rows.h"
+#include "scoring/score_history.h"
 
 namespace {
 
@@ -61,18 +60,17 @@ QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &
 }
 
 TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
-                            IMessageBoxes &messages)
+                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition)
 {
     TDefineOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(definition.name));
     if (!name) {
-        messages.showError(PileupNameTexts::NotFolderName);
+        outcome.problem = TProblem::error(PileupNameTexts::NotFolderName);
         return outcome;
     }
     QString error;
     if (!CreatePileupFolders(store, *name, &error)) {
-        messages.showError(error + u' ' + DefineTexts::NotDefined);
+        outcome.problem = TProblem::error(error + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
     const QString folder = store.wavesAndChecksFolder(*name);
@@ -80,13 +78,15 @@ TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHisto
     if (audioCopied)
         outcome.copiedValidCallsFile = copyInto(definition.validCallsFile, folder, &error);
     if (outcome.copiedValidCallsFile.isEmpty()) {
-        messages.showError(error + u' ' + DefineTexts::NotDefined);
+        outcome.problem = TProblem::error(error + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
     outcome.filesCopied = true;
-    outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile,
-                                               DefinedPileupRow(name->text(), definition.introSkipText), &error);
+    outcome.registered = TScoreHistoryFile::Append(
+        scoreHistoryFile, scoreHistoryBackupFile,
+        TScoreHistoryRow{.event = name->text(), .hasTestData = true, .introSkipText = definition.introSkipText}.line(),
+        &error);
     if (!outcome.registered)
-        messages.showError(error);
+        outcome.problem = TProblem::error(error);
     return outcome;
 }

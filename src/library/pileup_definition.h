@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/name_list.h"
+#include "common/result.h"
 #include "store/pileup_name.h"
 
 #include <QString>
 
-class IMessageBoxes;
+#include <optional>
+
 class TPileupStore;
 
 namespace DefineTexts {
@@ -46,6 +48,8 @@ struct TDefineOutcome
     bool filesCopied = false;
     bool registered = false; // the score-history row was written
     QString copiedValidCallsFile;
+    // What stopped the definition, or the row that could not be written.
+    std::optional<TProblem> problem;
     QString usingPileupText() const { return QStringLiteral("Using Pileup ") + copiedValidCallsFile; }
     QString loggingText() const { return QStringLiteral("Logging to "); }
 };
@@ -55,8 +59,7 @@ struct TDefineOutcome
 // "ReportsEmailAddr.csv" in its reports folder when there is none, the two
 // files copied into WavesAndChecks (a file of the same name already there is
 // kept), and its row appended to the score history and its backup. A folder
-// or copy that fails is shown as an error and stops the definition before the
+// or copy that fails is the problem and stops the definition before the
 // pileup is registered, so a pileup that cannot be run is never offered.
 TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
-                            IMessageBoxes &messages);
+                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition);

@@ -114,12 +114,11 @@ void exportOffSite(const TPileupStore &store, const TPileupName &pileup, TExport
 
 } // namespace
 
-bool HasPileupToExport(const QString &activePileup, const TNameList &pileupNames, IMessageBoxes &messages)
+TStatus HasPileupToExport(const QString &activePileup, const TNameList &pileupNames)
 {
     if (!activePileup.isEmpty() && pileupNames.contains(activePileup))
-        return true;
-    messages.showError(NoCurrentPileupText);
-    return false;
+        return TStatus::done();
+    return TProblem::error(NoCurrentPileupText);
 }
 
 QString ExportRootFolder(const TPileupName &pileup, const QString &targetFolder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 
 #include <QString>
@@ -11,10 +12,10 @@ class TPileupStore;
 
 inline const QString NoCurrentPileupText = QStringLiteral("There is no current pileup to export");
 
-// True when the active pileup is one of the pileup folders of the data
-// folder (letter case ignored); otherwise shows "There is no current pileup to
-// export" and gives false. No pileup active counts as none.
-bool HasPileupToExport(const QString &activePileup, const TNameList &pileupNames, IMessageBoxes &messages);
+// Done when the active pileup is one of the pileup folders of the data
+// folder (letter case ignored); otherwise the problem is "There is no current
+// pileup to export". No pileup active counts as none.
+TStatus HasPileupToExport(const QString &activePileup, const TNameList &pileupNames);
 
 // The folder an export of `pileup` into `targetFolder` fills: targetFolder/pileup.
 QString ExportRootFolder(const TPileupName &pileup, const QString &targetFolder);

@@ -5,7 +5,7 @@
 #include "library/generator/generated_pileup.h"
 #include "library/pileup_definition.h"
 #include "store/pileup_name_check.h"
-#include "library/score_history_rows.h"
+#include "scoring/score_history.h"
 
 #include <QDir>
 
@@ -73,7 +73,7 @@ bool TPileupGenerationJob::finish()
         error = QStringLiteral("The pileup folder \"%1\" exists already").arg(QDir::toNativeSeparators(folder));
     } else if (WriteGeneratedPileup(m_store.programFolder(), name, pileup, false, &m_outcome.row, &error)
                && CreatePileupFolders(m_store, name, &error)
-               && AppendScoreHistoryRow(m_scoreHistoryFile, m_scoreHistoryBackupFile, m_outcome.row, &error)) {
+               && TScoreHistoryFile::Append(m_scoreHistoryFile, m_scoreHistoryBackupFile, m_outcome.row, &error)) {
         m_outcome.validCallsFile = FindValidCallsFile(m_store.wavesAndChecksFolder(name));
         return true;
     }

@@ -8,7 +8,7 @@
 #include "library/onsite_summary.h"
 #include "store/pileup_name_check.h"
 #include "store/pileup_store.h"
-#include "library/score_history_rows.h"
+#include "scoring/score_history.h"
 
 #include <QDir>
 
@@ -83,7 +83,10 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &mes
     // The run finds MP3 files too, but the dialog measures only WAV files.
     files.audioFile = ChooseNewestFile(folder, {QStringLiteral(".WAV")});
     const bool alreadyReported = sameName(folder, m_reportedFolder);
-    files.validCallsFile = FindValidCallsFile(folder, alreadyReported ? nullptr : &messages);
+    const TResult<QString> validCallsFile = RequireValidCallsFile(folder);
+    if (!alreadyReported)
+        ShowIfProblem(messages, validCallsFile);
+    files.validCallsFile = validCallsFile ? *validCallsFile : QString();
     if (files.validCallsFile.isEmpty())
         m_reportedFolder = folder;
     else if (alreadyReported)
@@ -92,13 +95,12 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &mes
 }
 
 TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupImport &import,
-                            IMessageBoxes &messages)
+                            const QString &scoreHistoryBackupFile, const TPileupImport &import)
 {
     TImportOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(import.name));
     if (!name) {
-        messages.showError(PileupNameTexts::NotFolderName);
+        outcome.problems.append(TProblem::error(PileupNameTexts::NotFolderName));
         return outcome;
     }
     QString error;
@@ -108,25 +110,27 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
     const QString unreadable =
         ComputeOnSiteResults(TPileupStore(import.rootFolder, QString()), TPileupName("On-Site")).error;
     if (!unreadable.isEmpty()) {
-        messages.showError(unreadable + u' ' + ImportTexts::NotImported);
+        outcome.problems.append(TProblem::error(unreadable + u' ' + ImportTexts::NotImported));
         return outcome;
     }
     if (!createFolders(store, *name, &error)) {
-        messages.showError(error + u' ' + ImportTexts::NotImported);
+        outcome.problems.append(TProblem::error(error + u' ' + ImportTexts::NotImported));
         return outcome;
     }
     outcome.foldersMade = true;
     outcome.failedCopies = copyTree(store, *name, import.rootFolder);
     if (!outcome.failedCopies.isEmpty())
-        messages.showError(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n'));
-    const TOnSiteResults results = ComputeOnSiteResults(store, *name, &messages);
+        outcome.problems.append(
+            TProblem::error(ImportTexts::FilesNotImported + u'\n' + outcome.failedCopies.join(u'\n')));
+    const TOnSiteResults results = ComputeOnSiteResults(store, *name);
+    outcome.problems.append(results.warnings);
     if (!results.error.isEmpty()) {
-        messages.showError(results.error + u' ' + ImportTexts::NotImported);
+        outcome.problems.append(TProblem::error(results.error + u' ' + ImportTexts::NotImported));
         return outcome;
     }
     outcome.row = BuildOnSiteSummaryRow(store, *name, results, import.introSkipText);
-    outcome.registered = AppendScoreHistoryRow(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
+    outcome.registered = TScoreHistoryFile::Append(scoreHistoryFile, scoreHistoryBackupFile, outcome.row, &error);
     if (!outcome.registered)
-        messages.showError(error);
+        outcome.problems.append(TProblem::error(error));
     return outcome;
 }

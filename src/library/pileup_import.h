@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/name_list.h"
+#include "common/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,8 @@ struct TImportOutcome
     bool registered = false; // the score-history row was written
     QString row;
     QStringList failedCopies;
+    // What went wrong, in order; the window and the command line show them.
+    QList<TProblem> problems;
 };
 
 // Imports the tree: the pileup's folders on both sides of the store, then
@@ -71,11 +74,10 @@ struct TImportOutcome
 // Logs, PaperLogs and TimedScores to the data side; a generated pileup's
 // On-Site/AnswerKey.csv to the pileup's program-side folder), then the row rebuilt
 // from the copied on-site files appended to the score history and its
-// backup. Copies that fail are listed in one error box; the row still
+// backup. Copies that fail are listed in one problem; the row still
 // describes what arrived. A name that already has a score-history row gets a
 // second one. A folder that cannot be made stops the import, and so does an
 // on-site file that cannot be read (the results would leave it out): that is
 // found before anything is written.
 TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupImport &import,
-                            IMessageBoxes &messages);
+                            const QString &scoreHistoryBackupFile, const TPileupImport &import);

@@ -44,7 +44,7 @@ TMenuModel BuildTimedScoresMenu(const TPileupStore &store, const QString &scoreH
                       active && ActivePileupHasTimedScores(scoreHistoryFile, activePileup)
                           && store.PileupHasLogs(*active));
     THistoryList rows;
-    LoadScoreHistory(scoreHistoryFile, rows);
+    TScoreHistoryFile::Load(scoreHistoryFile, rows);
     for (const THistory *row : rows) {
         const std::optional<TPileupName> name = listable(row->Event, activePileup);
         if (name && row->HasTimedScores && store.PileupHasLogs(*name))

@@ -2,7 +2,6 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/name_list.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
@@ -168,18 +167,16 @@ bool LoadReportView(const QString &reportFile, TReportView *view, QString *error
     return ok;
 }
 
-bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                      TReportViewer *viewer, IMessageBoxes &messages)
+TStatus OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                         TReportViewer *viewer)
 {
     *viewer = TReportViewer();
-    if (!FindOnSiteScores(scoreHistoryFile, pileup.text()).found) {
-        messages.showError(NoReportPileupText);
-        return false;
-    }
+    if (!FindOnSiteScores(scoreHistoryFile, pileup.text()).found)
+        return TProblem::error(NoReportPileupText);
     viewer->caption = QStringLiteral("Viewing reports for pileup: ") + pileup.text();
     viewer->pileup = pileup;
     ListReportNames(store, pileup, &viewer->reportNames);
-    return !viewer->reportNames.isEmpty();
+    return TStatus::done();
 }
 
 QString SavedReportName(const QString &pileup, const QString &reportFile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 
 #include <optional>
 
-class IMessageBoxes;
 class TPileupStore;
 
 // The report names of a pileup (player + "_" + time stamp, letter case as
@@ -90,11 +90,11 @@ struct TReportViewer
     QStringList reportNames;
 };
 
-// A pileup without a score-history row is refused with its error box; a
-// pileup without reports gives false without a message (the viewer just does
-// not open).
-bool OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                      TReportViewer *viewer, IMessageBoxes &messages);
+// A pileup without a score-history row is refused with NoReportPileupText. A
+// pileup without reports is no problem, but the viewer has nothing to show
+// and does not open.
+TStatus OpenReportViewer(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                         TReportViewer *viewer);
 
 // The name offered for a saved copy: pileup + "-" + the report's file name.
 QString SavedReportName(const QString &pileup, const QString &reportFile);

@@ -1,7 +1,6 @@
 #include "report_save_folder.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "reports/report_reader.h"
 
 TReportSaveFolder::TReportSaveFolder(const QString &savedReportsFolder, const QString &defaultReportsFolder)
@@ -15,12 +14,11 @@ QString TReportSaveFolder::startFolder() const
     return folderExists(m_saveFolder) ? m_saveFolder : m_saveFolderDefault;
 }
 
-bool TReportSaveFolder::SaveCopy(const QString &reportFile, const QString &copyFile, IMessageBoxes &messages)
+TStatus TReportSaveFolder::SaveCopy(const QString &reportFile, const QString &copyFile)
 {
     m_saveFolder = folderOf(copyFile);
     QString error;
-    if (SaveReportCopy(reportFile, copyFile, &error))
-        return true;
-    messages.showError(error);
-    return false;
+    if (!SaveReportCopy(reportFile, copyFile, &error))
+        return TProblem::error(error);
+    return TStatus::done();
 }

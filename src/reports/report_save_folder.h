@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "common/result.h"
 
-class IMessageBoxes;
+#include <QString>
 
 // Where the report viewer saves copies of reports. It starts with the
 // saved-reports folder of the settings and follows the user to the folder of
@@ -22,9 +22,9 @@ public:
     QString startFolder() const;
 
     // Remembers the copy's folder, then writes the report's lines to the copy.
-    // A copy that cannot be written shows the reason; the folder stays
+    // A copy that cannot be written fails with the reason; the folder stays
     // remembered, as the user chose it.
-    bool SaveCopy(const QString &reportFile, const QString &copyFile, IMessageBoxes &messages);
+    TStatus SaveCopy(const QString &reportFile, const QString &copyFile);
 
 private:
     QString m_saveFolder;

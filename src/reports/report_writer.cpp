@@ -1,7 +1,6 @@
 #include "report_writer.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "reports/pileup_call.h"
 #include "scoring/score_history.h"
@@ -19,24 +18,23 @@ QList<TCheckItem> ReportCheckItems()
             {QStringLiteral("Check only the best score"), TCheckRule::CheckOnlyBest}};
 }
 
-bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                          TReportCandidates *candidates, IMessageBoxes &messages)
+TStatus LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                             TReportCandidates *candidates)
 {
     *candidates = TReportCandidates();
     const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
-    if (!onSite.found) {
-        messages.showError(NoReportPileupText);
-        return false;
-    }
+    if (!onSite.found)
+        return TProblem::error(NoReportPileupText);
     TPlayerScoreList scores;
-    if (!RankPileupScores(store, pileup, scores, messages))
-        return false;
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
+        return ranked;
     candidates->caption = QStringLiteral("Preparing reports for the ") + pileup.text() + QStringLiteral(" pileup");
     candidates->pileup = pileup;
     candidates->topOnSiteScore = onSite.top;
     candidates->averageOnSiteScore = onSite.average;
     candidates->runs = BuildRankedRuns(scores, onSite.top, onSite.average);
-    return true;
+    return ranked;
 }
 
 QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup)
@@ -76,27 +74,25 @@ QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringL
     return TReportCalls(validCallsLines).DetailLines(joinTextLines(logLines));
 }
 
-bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
-                  IMessageBoxes &messages, QStringList *written)
+TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
+                     QStringList *written)
 {
     if (written)
         written->clear();
     if (ticked.isEmpty())
-        return true;
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), &messages);
-    if (validCallsFile.isEmpty())
-        return false;
+        return TStatus::done();
+    const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (!validCallsFile)
+        return WithWarningsOf(validCallsFile, TStatus(validCallsFile.problem()));
+    TStatus status;
+    status.addWarnings(validCallsFile.warnings());
     QString error;
     // A pileup folder that lost its Reports folder gets it back rather than failing every report.
-    if (!createFolder(store.reportsFolder(pileup), &error)) {
-        messages.showError(error);
-        return false;
-    }
+    if (!createFolder(store.reportsFolder(pileup), &error))
+        return WithWarningsOf(status, TStatus(TProblem::error(error)));
     TTextFile validCallsText;
-    if (!readTextFile(validCallsFile, &validCallsText, &error)) {
-        messages.showError(error);
-        return false;
-    }
+    if (!readTextFile(*validCallsFile, &validCallsText, &error))
+        return WithWarningsOf(status, TStatus(TProblem::error(error)));
     const TReportCalls validCalls(validCallsText.lines);
     // Each folder is listed once at most, not once for every report whose
     // name is not there yet: that made writing n reports take n² time.
@@ -109,13 +105,11 @@ bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QL
         QStringList details;
         if (!BuildReportDetails(logPath, validCalls, &details, &error)
             || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
-                                     &error)) {
-            messages.showError(error);
-            return false;
-        }
+                                     &error))
+            return WithWarningsOf(status, TStatus(TProblem::error(error)));
         reports.added(fileNameOf(reportPath));
         if (written)
             written->append(reportPath);
     }
-    return true;
+    return status;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "reports/pileup_call.h"
 #include "store/pileup_name.h"
 #include "scoring/ranked_runs.h"
@@ -10,7 +11,6 @@
 
 #include <optional>
 
-class IMessageBoxes;
 class TPileupStore;
 
 inline const QString NoReportPileupText = QStringLiteral("No pileup found to report on - Please select one");
@@ -34,10 +34,10 @@ QList<TCheckItem> ReportCheckItems();
 
 // The runs of a pileup that reports can be written for, with the on-site
 // scores of the pileup's last score-history row. A pileup without a row (or
-// no score history at all) is refused with its error box; logs that cannot
-// be scored show the reason.
-bool LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                          TReportCandidates *candidates, IMessageBoxes &messages);
+// no score history at all) is refused with NoReportPileupText; logs that
+// cannot be scored fail with the reason.
+TStatus LoadReportCandidates(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                             TReportCandidates *candidates);
 
 // The ten header lines of a run's report.
 QStringList BuildReportHeader(const TRankedRun &run, const QString &pileup);
@@ -55,6 +55,6 @@ QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringL
 
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the
-// first failure with the reason shown; the reports written before it stay.
-bool WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
-                  IMessageBoxes &messages, QStringList *written = nullptr);
+// first failure, with its reason; the reports written before it stay.
+TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
+                     QStringList *written = nullptr);

@@ -3,6 +3,7 @@
 #include "common/file_system.h"
 #include "common/key_value_file.h"
 #include "common/text_file.h"
+#include "common/text_tokens.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ TMorseRaceSettings ReadMorseRaceSettings(const QString &path)
 QStringList MorseRaceSettingsLines(const TMorseRaceSettings &settings)
 {
     return {
-        TKeyValueLines::line(MorseRaceKeys::WantsDoubleSpeed, TKeyValueLines::yesNo(settings.wantsDoubleSpeed)),
-        TKeyValueLines::line(MorseRaceKeys::WantsNormalSpeed, TKeyValueLines::yesNo(settings.wantsNormalSpeed)),
-        TKeyValueLines::line(MorseRaceKeys::WantsAudioTrack, TKeyValueLines::yesNo(settings.wantsAudioTrack)),
+        TKeyValueLines::line(MorseRaceKeys::WantsDoubleSpeed, yesNo(settings.wantsDoubleSpeed)),
+        TKeyValueLines::line(MorseRaceKeys::WantsNormalSpeed, yesNo(settings.wantsNormalSpeed)),
+        TKeyValueLines::line(MorseRaceKeys::WantsAudioTrack, yesNo(settings.wantsAudioTrack)),
     };
 }
 

@@ -254,13 +254,13 @@ QString TReviewRun::label() const
            + QStringLiteral(", ") + logKind(isComputerLog).toLower() + QStringLiteral(" log");
 }
 
-bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs,
-                    IMessageBoxes &messages)
+TStatus ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs)
 {
     runs->clear();
     TPlayerScoreList scores;
-    if (!RankPileupScores(store, pileup, scores, messages))
-        return false;
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
+        return ranked;
     for (const TPlayerScore *score : scores)
         runs->append({score->GetPlayer(), score->GetTimeStamp(), score->GetIsComputerLog(), score->GetCallsCopied()});
     std::stable_sort(runs->begin(), runs->end(), [](const TReviewRun &a, const TReviewRun &b) {
@@ -268,7 +268,7 @@ bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<
             return a.timeStamp > b.timeStamp;
         return compareNames(a.player, b.player) < 0;
     });
-    return true;
+    return ranked;
 }
 
 int FindReviewRun(const QList<TReviewRun> &runs, const QString &runName)

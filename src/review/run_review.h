@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/answer_key.h"
 #include "store/pileup_name.h"
 #include "review/call_match.h"
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class IMessageBoxes;
 class TPileupStore;
 class TValidCalls;
 
@@ -112,10 +112,9 @@ struct TReviewRun
     QString label() const;
 };
 
-// The runs of the pileup on this machine, the newest first. False, with the
-// reason shown, when the logs cannot be scored.
-bool ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs,
-                    IMessageBoxes &messages);
+// The runs of the pileup on this machine, the newest first. Fails with the
+// reason when the logs cannot be scored.
+TStatus ListReviewRuns(const TPileupStore &store, const TPileupName &pileup, QList<TReviewRun> *runs);
 
 // The run to show first: the one named `lastRunName` (the run just ended)
 // when it is listed, otherwise the first (the newest); -1 when there is none.

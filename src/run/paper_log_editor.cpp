@@ -19,39 +19,44 @@ QStringList TPaperLogEditor::Activate()
     return file.lines;
 }
 
-bool TPaperLogEditor::write(const QString &path, const QStringList &lines, IMessageBoxes &messages)
+namespace {
+TStatus write(const QString &path, const QStringList &lines)
 {
     QString error;
-    if (writeTextFile(path, lines, TextEncoding::Utf8, &error))
-        return true;
-    messages.showError(error);
-    return false;
+    if (!writeTextFile(path, lines, TextEncoding::Utf8, &error))
+        return TProblem::error(error);
+    return TStatus::done();
 }
+} // namespace
 
-bool TPaperLogEditor::SaveForRevising(const QStringList &lines, IMessageBoxes &messages)
+TStatus TPaperLogEditor::SaveForRevising(const QStringList &lines)
 {
-    if (!write(m_paperLogPath, lines, messages))
-        return false;
+    if (const TStatus written = write(m_paperLogPath, lines); !written)
+        return written;
     m_isEdited = false;
-    return true;
+    return TStatus::done();
 }
 
-bool TPaperLogEditor::SaveForScoring(const QStringList &lines, IMessageBoxes &messages)
+TStatus TPaperLogEditor::SaveForScoring(const QStringList &lines)
 {
-    if (!write(m_computerLogPath, lines, messages) || !write(m_paperLogPath, lines, messages))
-        return false;
+    for (const QString &path : {m_computerLogPath, m_paperLogPath}) {
+        if (const TStatus written = write(path, lines); !written)
+            return written;
+    }
     m_isEdited = false;
     m_isSavedForScoring = true;
-    return true;
+    return TStatus::done();
 }
 
-bool TPaperLogEditor::CloseQuery(const QStringList &lines, IMessageBoxes &messages)
+TResult<bool> TPaperLogEditor::CloseQuery(const QStringList &lines, IMessageBoxes &messages)
 {
     if (!m_isEdited)
         return true;
     switch (messages.askYesNoCancel(QStringLiteral("Save your changes?"))) {
     case TAnswer::Yes:
-        return SaveForRevising(lines, messages);
+        if (const TStatus saved = SaveForRevising(lines); !saved)
+            return saved.problem();
+        return true;
     case TAnswer::Cancel:
         return false;
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,17 +26,16 @@ public:
     bool isEdited() const { return m_isEdited; }
     bool isSavedForScoring() const { return m_isSavedForScoring; }
 
-    // Both give false, with the message shown, when a file cannot be written;
-    // the window then stays open so nothing typed is lost.
-    bool SaveForRevising(const QStringList &lines, IMessageBoxes &messages);
-    bool SaveForScoring(const QStringList &lines, IMessageBoxes &messages);
+    // Both fail with the reason when a file cannot be written; the window
+    // then stays open so nothing typed is lost.
+    TStatus SaveForRevising(const QStringList &lines);
+    TStatus SaveForScoring(const QStringList &lines);
 
-    // Any attempt to close: true when the window may close.
-    bool CloseQuery(const QStringList &lines, IMessageBoxes &messages);
+    // Any attempt to close, after asking whether to save what was edited:
+    // whether the window may close, or why the save it asked for failed.
+    TResult<bool> CloseQuery(const QStringList &lines, IMessageBoxes &messages);
 
 private:
-    bool write(const QString &path, const QStringList &lines, IMessageBoxes &messages);
-
     QString m_logName;
     QString m_paperLogPath;
     QString m_computerLogPath;

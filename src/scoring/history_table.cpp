@@ -2,6 +2,7 @@
 
 #include "common/file_system.h"
 #include "common/message_boxes.h"
+#include "common/text_tokens.h"
 #include "store/pileup_name.h"
 #include "scoring/practice_history.h"
 
@@ -26,11 +27,6 @@ int flagThenTop(bool a, bool b, const THistory &x, const THistory &y)
 int thenTop(int first, const THistory &a, const THistory &b)
 {
     return first != 0 ? first : descending(a.TopScore, b.TopScore);
-}
-
-QString yesNo(bool flag)
-{
-    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
 }
 
 } // namespace
@@ -89,19 +85,15 @@ QList<QStringList> HistoryRows(const THistoryList &history)
     return rows;
 }
 
-bool LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history, IMessageBoxes &messages)
+TStatus LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history)
 {
     history.clear();
-    if (!fileExists(scoreHistoryFile)) {
-        messages.showError(MissingScoreHistoryText);
-        return false;
-    }
+    if (!fileExists(scoreHistoryFile))
+        return TProblem::error(MissingScoreHistoryText);
     QString error;
-    if (!LoadScoreHistory(scoreHistoryFile, history, &error)) {
-        messages.showError(error);
-        return false;
-    }
-    return true;
+    if (!TScoreHistoryFile::Load(scoreHistoryFile, history, &error))
+        return TProblem::error(error);
+    return TStatus::done();
 }
 
 bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "scoring/score_history.h"
 
 #include <QList>
@@ -28,9 +29,9 @@ QStringList HistoryRowCells(const THistory &row);
 QList<QStringList> HistoryRows(const THistoryList &history);
 
 // Reads the working copy for the window (list cleared first). A missing file
-// shows its error box; a file that cannot be read shows the reason. Either
-// way the window does not open.
-bool LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history, IMessageBoxes &messages);
+// fails with MissingScoreHistoryText, a file that cannot be read with the
+// reason; either way the window does not open.
+TStatus LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history);
 
 inline const QString HistoryNameNotUsableText =
     QStringLiteral(" cannot be run: its name cannot be a folder name - Please select another");

@@ -2,7 +2,6 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "store/pileup_store.h"
@@ -66,7 +65,7 @@ TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls)
     return tally;
 }
 
-bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error)
+bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *score, QString *error)
 {
     QString text;
     if (!readText(logFile, &text, error))
@@ -89,23 +88,23 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *sc
         ++calls;
         chars += call.size();
     });
-    *scoreLine = LogNameOf(logFile) + u',' + QString::number(calls) + u',' + QString::number(chars);
+    *score = {LogNameOf(logFile), calls, chars};
     return true;
 }
 
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error)
 {
     TValidCalls validCalls;
-    QString line;
-    if (!validCalls.load(validCallsFile, error) || !ScoreLog(logFile, validCalls, &line, error))
+    TLogScore score;
+    if (!validCalls.load(validCallsFile, error) || !ScoreLog(logFile, validCalls, &score, error))
         return {};
-    return line;
+    return score.line();
 }
 
-bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, TLogScores *scores,
                        QString *error)
 {
-    scoreLines->clear();
+    scores->clear();
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
         if (IsLogFileName(path))
@@ -117,42 +116,30 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     if (!validCalls.load(validCallsFile, error))
         return false;
     for (const QString &log : std::as_const(logs)) {
-        QString line;
-        if (!ScoreLog(log, validCalls, &line, error))
+        TLogScore score;
+        if (!ScoreLog(log, validCalls, &score, error))
             return false;
-        scoreLines->append(line);
+        scores->append(score);
     }
     return true;
 }
 
-bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                     IMessageBoxes *messages, QString *error)
+TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, TLogScores *scores)
 {
-    scoreLines->clear();
+    scores->clear();
     const QString logsFolder = store.logsFolder(pileup);
     if (!folderExists(logsFolder))
-        return true;
-    const QString validCallsFile = FindValidCallsFile(store.wavesAndChecksFolder(pileup), messages);
-    if (validCallsFile.isEmpty()) {
-        if (error)
-            *error = ValidCallsMissingText;
-        return false;
-    }
-    if (messages)
-        ReportUnreadableNames(logsFolder, IsLogFileName, *messages);
-    return ScoreLogsInFolder(logsFolder, validCallsFile, scoreLines, error);
-}
-
-bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                             IMessageBoxes &messages)
-{
+        return TStatus::done();
+    const TResult<QString> validCallsFile = RequireValidCallsFile(store.wavesAndChecksFolder(pileup));
+    if (!validCallsFile)
+        return WithWarningsOf(validCallsFile, TStatus(validCallsFile.problem()));
+    TStatus scored;
+    scored.addWarnings(validCallsFile.warnings());
+    scored.addWarnings(UnreadableNameProblems(logsFolder, IsLogFileName));
     QString error;
-    if (ScorePileupLogs(store, pileup, scoreLines, &messages, &error))
-        return true;
-    // The valid-calls chooser has shown its own message already.
-    if (error != ValidCallsMissingText && !error.isEmpty())
-        messages.showError(error);
-    return false;
+    if (!ScoreLogsInFolder(logsFolder, *validCallsFile, scores, &error))
+        return WithWarningsOf(scored, TStatus(TProblem::error(error)));
+    return scored;
 }
 
 void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames)
@@ -166,13 +153,13 @@ void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNa
     paperLogNames->addLines(names);
 }
 
-void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores)
+void BuildRankedScores(const TLogScores &logScores, const TNameList &paperLogNames, TPlayerScoreList &scores)
 {
     scores.clear();
     // Every run is looked up: in a hash, not by a search through the list.
     const TNameIndex paperLogs(paperLogNames.lines());
-    for (const QString &line : scoreLines) {
-        auto *score = new TPlayerScore(line);
+    for (const TLogScore &logScore : logScores) {
+        auto *score = new TPlayerScore(logScore);
         score->SetIsComputerLog(!score->IsListedIn(paperLogs));
         scores.add(score);
     }

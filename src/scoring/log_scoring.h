@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/name_index.h"
+#include "common/result.h"
 #include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
@@ -9,7 +10,6 @@
 
 #include <optional>
 
-class IMessageBoxes;
 class TPileupStore;
 
 // The valid calls of a pileup, read once for a whole scoring pass. Lines are
@@ -53,36 +53,31 @@ struct TLogTally
 
 TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls);
 
-// The score line of one log: its log name (upper-cased file name without
-// extension), "," the number of distinct logged calls found among the valid
-// calls, "," the characters in them. Calls are trimmed and compared without
+// The score of one log: its log name (upper-cased file name without
+// extension), the number of distinct logged calls found among the valid
+// calls and the characters in them. Calls are trimmed and compared without
 // regard to case; a call written twice, in other case or with other blanks
 // around it, counts once, and a blank line is no call.
-bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, QString *scoreLine, QString *error = nullptr);
-// The same, reading the valid-calls file for this one log.
+bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *score, QString *error = nullptr);
+// Its score line ("LOGNAME,calls,chars"), reading the valid-calls file for
+// this one log.
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
-// One score line per log of the folder (every file whose name ends in ".log",
-// IsLogFileName), in listing order. A missing folder gives no lines.
-bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, QStringList *scoreLines,
+// One score per log of the folder (every file whose name ends in ".log",
+// IsLogFileName), in listing order. A missing folder gives no scores.
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, TLogScores *scores,
                        QString *error = nullptr);
 
 // Scores every log of a named pileup on this machine against the pileup's
-// newest valid-calls file. Without a valid-calls file the chooser's message is
-// shown through `messages` (when given) and the result is false. A log whose
-// name is not valid UTF-8 cannot be read; it is left out and, with
-// `messages`, named in an error box.
-bool ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                     IMessageBoxes *messages = nullptr, QString *error = nullptr);
-
-// ScorePileupLogs with every failure shown: the chooser's own message when
-// the pileup has no valid-calls file, the reason when a file cannot be read.
-bool ScorePileupLogsOrReport(const TPileupStore &store, const TPileupName &pileup, QStringList *scoreLines,
-                             IMessageBoxes &messages);
+// newest valid-calls file. Fails with ValidCallsMissingText when the pileup
+// has no valid-calls file, or with the reason a file cannot be read. A log
+// (or valid-calls file) whose name is not valid UTF-8 cannot be read; it is
+// left out and named in a warning.
+TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, TLogScores *scores);
 
 // Log names of the pileup's paper logs, in listing order.
 void ListPaperLogNames(const TPileupStore &store, const TPileupName &pileup, TNameList *paperLogNames);
 
-// Fills `scores` (cleared first) with one record per score line, marks the
+// Fills `scores` (cleared first) with one record per log score, marks the
 // paper logs and sorts them into ranking order. A rank is position + 1.
-void BuildRankedScores(const QStringList &scoreLines, const TNameList &paperLogNames, TPlayerScoreList &scores);
+void BuildRankedScores(const TLogScores &logScores, const TNameList &paperLogNames, TPlayerScoreList &scores);

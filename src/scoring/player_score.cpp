@@ -15,6 +15,22 @@ TPlayerScore::TPlayerScore(const QString &scoreLine)
         m_charsInCalls = static_cast<qint32>(leadingInteger(tokens.at(3)));
 }
 
+TPlayerScore::TPlayerScore(const TLogScore &score)
+    : m_callsCopied(static_cast<qint32>(score.callsCopied)), m_charsInCalls(static_cast<qint32>(score.charsInCalls))
+{
+    // Player and time stamp are cut from the name as from a score line.
+    const QStringList tokens = splitTokens(score.logName, u",_");
+    if (tokens.size() > 0)
+        m_player = tokens.at(0).left(PlayerCapacity);
+    if (tokens.size() > 1)
+        m_timeStamp = tokens.at(1).left(TimeStampCapacity);
+}
+
+QString TLogScore::line() const
+{
+    return logName + u',' + QString::number(callsCopied) + u',' + QString::number(charsInCalls);
+}
+
 int CompareScores(const TPlayerScore &a, const TPlayerScore &b)
 {
     if (a.GetCallsCopied() != b.GetCallsCopied())

@@ -6,8 +6,25 @@
 
 #include <QString>
 
-// One scored log, built from its score line "LOGNAME,calls,chars" where the
-// log name is "PLAYER_yyyy-mm-dd-hhnn".
+#include <QList>
+
+// What scoring works out for one log, carried as it is from the scorer to
+// the tables; the score line is made only where a file or the command line
+// shows it.
+struct TLogScore
+{
+    QString logName; // "PLAYER_yyyy-mm-dd-hhnn": the log's file name, upper-cased, without extension
+    qint64 callsCopied = 0;
+    qint64 charsInCalls = 0;
+
+    // "LOGNAME,calls,chars".
+    QString line() const;
+};
+
+using TLogScores = QList<TLogScore>;
+
+// One scored log, from its score (or its score line "LOGNAME,calls,chars")
+// where the log name is "PLAYER_yyyy-mm-dd-hhnn".
 class TPlayerScore
 {
 public:
@@ -15,6 +32,7 @@ public:
     static constexpr int TimeStampCapacity = 15;
 
     explicit TPlayerScore(const QString &scoreLine);
+    explicit TPlayerScore(const TLogScore &score);
 
     QString GetPlayer() const { return m_player; }
     QString GetTimeStamp() const { return m_timeStamp; }

@@ -43,7 +43,7 @@ int byRecencyThenNameDescending(const TPracticeHistory &a, const TPracticeHistor
     return compareNames(b.Event, a.Event);
 }
 
-void computeOne(TPracticeHistory &record, const QStringList &scoreLines, double now)
+void computeOne(TPracticeHistory &record, const TLogScores &scores, double now)
 {
     quint32 attempts = 0;
     quint64 sum = 0;
@@ -51,8 +51,8 @@ void computeOne(TPracticeHistory &record, const QStringList &scoreLines, double 
     quint32 low = TPracticeHistory::LowScoreStart;
     double lastAttempt = 0;
     double bestDistance = now * 24.0;
-    for (const QString &line : scoreLines) {
-        const TPlayerScore score(line);
+    for (const TLogScore &logScore : scores) {
+        const TPlayerScore score(logScore);
         if (score.GetCallsCopied() <= 0)
             continue;
         const auto calls = static_cast<quint32>(score.GetCallsCopied());
@@ -92,22 +92,24 @@ void ListPracticePileups(const QString &scoreHistoryFile, TNameList &availablePi
         list.add(new TPracticeHistory(name));
 }
 
-bool ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock,
-                          IMessageBoxes &messages)
+TStatus ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock)
 {
     const double now = nowDay(clock);
+    TStatus computed;
     for (TPracticeHistory *record : list) {
         // The list holds only names the store can use (ListPracticePileups);
         // a record of any other name keeps its empty figures.
         const std::optional<TPileupName> pileup = TPileupName::fromText(record->Event);
         if (!pileup)
             continue;
-        QStringList lines;
-        if (!ScorePileupLogsOrReport(store, *pileup, &lines, messages))
-            return false;
+        TLogScores lines;
+        const TStatus scored = ScorePileupLogs(store, *pileup, &lines);
+        if (!scored)
+            return WithWarningsOf(computed, scored);
+        computed.addWarnings(scored.warnings());
         computeOne(*record, lines, now);
     }
-    return true;
+    return computed;
 }
 
 std::optional<double> StampToDateTime(const QString &stamp)
@@ -202,19 +204,19 @@ std::optional<QString> PickInfrequentPileup(const TPracticeHistoryList &list)
     return candidate;
 }
 
-std::optional<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                                              TNameList &availablePileups, const IClock &clock,
-                                              IMessageBoxes &messages)
+TResult<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString &scoreHistoryFile,
+                                        TNameList &availablePileups, const IClock &clock)
 {
     TPracticeHistoryList list;
     ListPracticePileups(scoreHistoryFile, availablePileups, list);
-    if (!ComputePracticeStats(store, list, clock, messages))
-        return std::nullopt;
+    const TStatus computed = ComputePracticeStats(store, list, clock);
+    if (!computed)
+        return WithWarningsOf(computed, TResult<QString>(computed.problem()));
     list.sort(CompareInfrequent);
     const std::optional<QString> pick = PickInfrequentPileup(list);
     if (!pick)
-        messages.showInformation(NoInfrequentPileupText);
-    return pick;
+        return WithWarningsOf(computed, TResult<QString>(TProblem::notice(NoInfrequentPileupText)));
+    return WithWarningsOf(computed, TResult<QString>(*pick));
 }
 
 bool ConfirmPileupStart(const QString &event, IMessageBoxes &messages)

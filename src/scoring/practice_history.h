@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "common/typed_list.h"
 
 #include <QList>
@@ -37,10 +38,9 @@ using TPracticeHistoryList = TTypedList<TPracticeHistory>;
 void ListPracticePileups(const QString &scoreHistoryFile, TNameList &availablePileups, TPracticeHistoryList &list);
 
 // Fills every record from its pileup's logs, the last attempt being the one
-// closest to the clock's present. False, with the reason shown, when a
-// pileup's logs cannot be scored.
-bool ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock,
-                          IMessageBoxes &messages);
+// closest to the clock's present. Fails with the reason when a pileup's logs
+// cannot be scored.
+TStatus ComputePracticeStats(const TPileupStore &store, TPracticeHistoryList &list, const IClock &clock);
 
 // The run time of a "yyyy-mm-dd-hhnn" stamp as a day number (seconds 0);
 // nothing when the stamp is not such a moment.
@@ -78,11 +78,10 @@ inline const QString NoInfrequentPileupText = QStringLiteral("There is no pileup
 
 // The choice of "Start an Infrequently Used Pileup": figures of every
 // available pileup (which rebuilds `availablePileups`), sorted, picked. When
-// no pileup qualifies the information box above is shown; when the logs
-// cannot be scored the reason is. Either way nothing is to be loaded.
-std::optional<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                                              TNameList &availablePileups, const IClock &clock,
-                                              IMessageBoxes &messages);
+// no pileup qualifies the problem is the notice above; when the logs cannot
+// be scored, the reason. Either way nothing is to be loaded.
+TResult<QString> ChooseInfrequentPileup(const TPileupStore &store, const QString &scoreHistoryFile,
+                                        TNameList &availablePileups, const IClock &clock);
 
 // F1 on a row of a history window: asks whether to start the pileup; true on OK.
 bool ConfirmPileupStart(const QString &event, IMessageBoxes &messages);

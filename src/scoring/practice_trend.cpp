@@ -27,7 +27,7 @@ QString PracticeTrendFileName(const QString &pileup)
     return name.replace(u'_', u'-') + QStringLiteral(".png");
 }
 
-TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLines)
+TChartData PracticeTrendChart(const QString &pileup, const TLogScores &scores)
 {
     TChartData chart;
     chart.title = PracticeTrendTexts::TitlePrefix + pileup;
@@ -38,8 +38,8 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
     QMap<TPlayerKey, TChartSeries> byPlayer;
     int leftOut = 0;
     int undated = 0;
-    for (const QString &line : scoreLines) {
-        const TPlayerScore score(line);
+    for (const TLogScore &logScore : scores) {
+        const TPlayerScore score(logScore);
         if (score.GetCallsCopied() <= 0) {
             ++leftOut;
             continue;
@@ -72,11 +72,12 @@ TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLin
     return chart;
 }
 
-bool LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart, IMessageBoxes &messages)
+TStatus LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart)
 {
-    QStringList lines;
-    if (!ScorePileupLogsOrReport(store, pileup, &lines, messages))
-        return false;
+    TLogScores lines;
+    const TStatus scored = ScorePileupLogs(store, pileup, &lines);
+    if (!scored)
+        return scored;
     *chart = PracticeTrendChart(pileup.text(), lines);
-    return true;
+    return scored;
 }

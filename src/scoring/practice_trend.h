@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/result.h"
 #include "common/chart_data.h"
 #include "store/pileup_name.h"
+#include "scoring/player_score.h"
 
 #include <QString>
 #include <QStringList>
 
-class IMessageBoxes;
 class TPileupStore;
 
 namespace PracticeTrendTexts {
@@ -28,8 +29,8 @@ QString PracticeTrendFileName(const QString &pileup);
 // line per player (players A to Z, each line in time order). A score of zero
 // is an aborted attempt and is left out, as the practice history leaves it
 // out; so is a log whose name carries no run time. The note says so.
-TChartData PracticeTrendChart(const QString &pileup, const QStringList &scoreLines);
+TChartData PracticeTrendChart(const QString &pileup, const TLogScores &scores);
 
-// The same from the pileup's logs on this machine. False, with the reason
-// shown, when they cannot be scored.
-bool LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart, IMessageBoxes &messages);
+// The same from the pileup's logs on this machine. Fails with the reason when
+// they cannot be scored.
+TStatus LoadPracticeTrend(const TPileupStore &store, const TPileupName &pileup, TChartData *chart);

@@ -5,17 +5,17 @@
 #include "scoring/log_scoring.h"
 #include "scoring/score_history.h"
 
-bool RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores,
-                      IMessageBoxes &messages)
+TStatus RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores)
 {
     scores.clear();
-    QStringList lines;
-    if (!ScorePileupLogsOrReport(store, pileup, &lines, messages))
-        return false;
+    TLogScores lines;
+    const TStatus scored = ScorePileupLogs(store, pileup, &lines);
+    if (!scored)
+        return scored;
     TNameList paperLogNames;
     ListPaperLogNames(store, pileup, &paperLogNames);
     BuildRankedScores(lines, paperLogNames, scores);
-    return true;
+    return scored;
 }
 
 QString TRankedRun::logType() const
@@ -51,16 +51,17 @@ QList<TRankedRun> BuildRankedRuns(const TPlayerScoreList &scores, quint32 topOnS
     return runs;
 }
 
-bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                    QList<TRankedRun> *runs, IMessageBoxes &messages)
+TStatus LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                       QList<TRankedRun> *runs)
 {
     runs->clear();
     const TOnSiteScores onSite = FindOnSiteScores(scoreHistoryFile, pileup.text());
     TPlayerScoreList scores;
-    if (!RankPileupScores(store, pileup, scores, messages))
-        return false;
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
+        return ranked;
     *runs = BuildRankedRuns(scores, onSite.top, onSite.average);
-    return true;
+    return ranked;
 }
 
 int FindRankedRun(const QList<TRankedRun> &runs, const QString &runName)

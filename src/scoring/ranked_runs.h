@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
@@ -7,16 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-class IMessageBoxes;
 class TPileupStore;
 
 // Scores every log of a named pileup, marks its paper logs and sorts the
 // scores into ranking order (`scores` is cleared first). A pileup without a
-// Logs folder has no scores. When the logs cannot be scored (no valid-calls
-// file, a file that cannot be read) the reason has been shown and the result
-// is false.
-bool RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores,
-                      IMessageBoxes &messages);
+// Logs folder has no scores. Fails with the reason when the logs cannot be
+// scored (no valid-calls file, a file that cannot be read).
+TStatus RankPileupScores(const TPileupStore &store, const TPileupName &pileup, TPlayerScoreList &scores);
 
 // One run of a pileup as the tables with check boxes list it (preparing
 // reports, clearing logs): the ranked score with the pileup's on-site scores.
@@ -45,8 +43,8 @@ QList<TRankedRun> BuildRankedRuns(const TPlayerScoreList &scores, quint32 topOnS
 
 // The ranked runs of a named pileup with the on-site scores of the pileup's
 // last score-history row (0 and 0 when it has none).
-bool LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                    QList<TRankedRun> *runs, IMessageBoxes &messages);
+TStatus LoadRankedRuns(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                       QList<TRankedRun> *runs);
 
 // The first run whose run name equals `runName`, letter case ignored; -1 when none does.
 int FindRankedRun(const QList<TRankedRun> &runs, const QString &runName);

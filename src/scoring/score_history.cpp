@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -68,19 +69,6 @@ bool THistory::HasWinner(const QString &call) const
     return sameName(Winner, call);
 }
 
-bool LoadScoreHistory(const QString &scoreHistoryFile, THistoryList &history, QString *error)
-{
-    history.clear();
-    if (!fileExists(scoreHistoryFile))
-        return true;
-    TTextFile file;
-    if (!readTextFile(scoreHistoryFile, &file, error))
-        return false;
-    for (const QString &line : std::as_const(file.lines))
-        history.add(new THistory(line));
-    return true;
-}
-
 void ListAvailablePileups(const QString &scoreHistoryFile, TNameList &availablePileups)
 {
     availablePileups.clear();
@@ -127,4 +115,84 @@ TOnSiteScores FindOnSiteScores(const QString &scoreHistoryFile, const QString &p
         scores.average = fields.size() > 3 ? unsignedField(fields.at(3)) : 0;
     }
     return scores;
+}
+
+QString TScoreHistoryRow::line() const
+{
+    const quint32 topMinusAverage = topScore > averageScore ? topScore - averageScore : 0;
+    return QStringList({event, winner, QString::number(topScore), QString::number(averageScore),
+                        QString::number(topMinusAverage), yesNo(hasTestData), yesNo(hasTimedScores), introSkipText})
+        .join(u',');
+}
+
+bool TScoreHistoryFile::Load(const QString &scoreHistoryFile, THistoryList &history, QString *error)
+{
+    history.clear();
+    if (!fileExists(scoreHistoryFile))
+        return true;
+    TTextFile file;
+    if (!readTextFile(scoreHistoryFile, &file, error))
+        return false;
+    for (const QString &line : std::as_const(file.lines))
+        history.add(new THistory(line));
+    return true;
+}
+
+bool TScoreHistoryFile::Append(const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile,
+                               const QString &row, QString *error)
+{
+    TNameList lines;
+    if (fileExists(scoreHistoryFile) && !lines.loadFromFile(scoreHistoryFile, error))
+        return false;
+    lines.add(row);
+    // The backup first: the start-up rebuilds the working copy from the
+    // installed copy and the backup, so a row that is only in the working
+    // copy is lost if the program dies before the backup is written.
+    return lines.saveToFile(scoreHistoryBackupFile, error) && lines.saveToFile(scoreHistoryFile, error);
+}
+
+TNameList TScoreHistoryFile::Merge(const TNameList &backup, const QStringList &installed)
+{
+    TNameList merged = TNameList::sortedUnique();
+    merged.setEncoding(backup.encoding());
+    merged.addLines(backup.lines());
+    // A row is matched by its whole first field: a backup row for "Alpha"
+    // must not hide an installed row for "Alph". Of several installed rows
+    // for one pileup the first comes in. A set of the pileups that have a row
+    // keeps this n log n for histories of a million lines.
+    std::set<QString, TNameLess> pileups;
+    for (const QString &line : merged.lines())
+        pileups.insert(firstCommaField(line));
+    QStringList installedRows;
+    for (const QString &line : installed) {
+        if (pileups.insert(firstCommaField(line)).second)
+            installedRows.append(line);
+    }
+    merged.addLines(installedRows);
+    return merged;
+}
+
+bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreHistoryFile,
+                             const QString &scoreHistoryBackupFile, QString *error)
+{
+    // Everything is read and merged before anything is written, and each file
+    // is written once with its final rows (the backup first, as everywhere):
+    // a start that dies or fails half-way leaves each file as it was or as it
+    // should be, never the installed rows alone in the working copy.
+    TNameList installed;
+    if (fileExists(installedFile) && !installed.loadFromFile(installedFile, error))
+        return false;
+
+    if (!fileExists(scoreHistoryBackupFile))
+        return installed.saveToFile(scoreHistoryBackupFile, error) && installed.saveToFile(scoreHistoryFile, error);
+
+    TNameList backup;
+    if (!backup.loadFromFile(scoreHistoryBackupFile, error))
+        return false;
+
+    // Most starts merge to the very rows the files hold: those are not
+    // written again, which spares two syncs to the disk at every start.
+    const TNameList merged = Merge(backup, installed.lines());
+    return writeTextFileIfChanged(scoreHistoryBackupFile, merged.lines(), merged.encoding(), error)
+        && writeTextFileIfChanged(scoreHistoryFile, merged.lines(), merged.encoding(), error);
 }

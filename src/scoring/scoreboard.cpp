@@ -1,7 +1,6 @@
 #include "scoreboard.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "store/pileup_store.h"
 #include "scoring/ranked_runs.h"
@@ -25,19 +24,20 @@ QList<TScoreboardRow> ScoreboardRows(const TPlayerScoreList &scores)
     return rows;
 }
 
-bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                           TScoreboard *board, IMessageBoxes &messages)
+TStatus BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                              TScoreboard *board)
 {
     *board = TScoreboard();
     board->caption = QStringLiteral("Scores for ") + pileup.text();
     board->logsFolder = store.logsFolder(pileup);
     board->paperLogsFolder = store.paperLogsFolder(pileup);
     TPlayerScoreList scores;
-    if (!RankPileupScores(store, pileup, scores, messages))
-        return false;
+    const TStatus ranked = RankPileupScores(store, pileup, scores);
+    if (!ranked)
+        return ranked;
     board->rows = ScoreboardRows(scores);
     board->winnerSummary = FindWinnerSummary(scoreHistoryFile, pileup.text());
-    return true;
+    return ranked;
 }
 
 bool IsHighlightedRow(const TScoreboardRow &row, const QString &highlightName)
@@ -63,16 +63,12 @@ QStringList ScoreboardCsvLines(const QList<TScoreboardRow> &rows)
     return lines;
 }
 
-bool WriteScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows, IMessageBoxes &messages)
+TStatus WriteScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows)
 {
-    if (rows.isEmpty()) {
-        messages.showError(NoScoreboardDataText);
-        return false;
-    }
+    if (rows.isEmpty())
+        return TProblem::error(NoScoreboardDataText);
     QString error;
-    if (!writeTextFile(file, ScoreboardCsvLines(rows), TextEncoding::Utf8, &error)) {
-        messages.showError(error);
-        return false;
-    }
-    return true;
+    if (!writeTextFile(file, ScoreboardCsvLines(rows), TextEncoding::Utf8, &error))
+        return TProblem::error(error);
+    return TStatus::done();
 }

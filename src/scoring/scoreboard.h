@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
@@ -9,7 +10,6 @@
 
 #include <optional>
 
-class IMessageBoxes;
 class TPileupStore;
 
 inline const QString NoScoreboardDataText = QStringLiteral("No data on scoreboard. Show scoreboard first");
@@ -54,10 +54,10 @@ struct TScoreboard
 };
 
 // The board of a named pileup: every log of it on this machine, ranked, with
-// the pileup's on-site winner sentence. False when the logs cannot be scored
-// (the reason has been shown).
-bool BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
-                           TScoreboard *board, IMessageBoxes &messages);
+// the pileup's on-site winner sentence. Fails with the reason when the logs
+// cannot be scored.
+TStatus BuildPileupScoreboard(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup,
+                              TScoreboard *board);
 
 // The row of the run just finished is coloured: its player, "_" and time stamp
 // equal `highlightName` exactly, letter case counting.
@@ -80,7 +80,7 @@ std::optional<TPaperLogRevision> PaperLogRevisionOf(const TScoreboardRow &row, c
 QStringList ScoreboardCsvLines(const QList<TScoreboardRow> &rows);
 
 // Writes the CSV file (CR LF, replacing any file of that name, exactly under
-// the name given). A board without rows is refused with its message; a file
-// that cannot be written shows the reason. The caller remembers the folder of
-// `file` only when this gives true.
-bool WriteScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows, IMessageBoxes &messages);
+// the name given). A board without rows is refused with NoScoreboardDataText;
+// a file that cannot be written fails with the reason. The caller remembers
+// the folder of `file` only when it was written.
+TStatus WriteScoreboardCsv(const QString &file, const QList<TScoreboardRow> &rows);

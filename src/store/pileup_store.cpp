@@ -2,7 +2,6 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 
 QString ChooseNewestFile(const QString &folder, const QStringList &marks)
 {
@@ -28,25 +27,29 @@ QString FindAudioFile(const QString &folder)
     return ChooseNewestFile(folder, {QStringLiteral(".WAV"), QStringLiteral(".MP3")});
 }
 
-QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo)
+QString FindValidCallsFile(const QString &folder)
 {
-    const QString file = ChooseNewestFile(folder, {QStringLiteral(".TXT")});
-    if (reportTo) {
-        ReportUnreadableNames(
-            folder, [](const QString &name) { return name.toUpper().contains(QStringLiteral(".TXT")); }, *reportTo);
-    }
-    if (file.isEmpty() && reportTo)
-        reportTo->showError(ValidCallsMissingText);
-    return file;
+    return ChooseNewestFile(folder, {QStringLiteral(".TXT")});
 }
 
-void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
-                           IMessageBoxes &messages)
+TResult<QString> RequireValidCallsFile(const QString &folder)
 {
+    const QList<TProblem> unreadable = UnreadableNameProblems(
+        folder, [](const QString &name) { return name.toUpper().contains(QStringLiteral(".TXT")); });
+    const QString file = FindValidCallsFile(folder);
+    TResult<QString> result = file.isEmpty() ? TResult<QString>(TProblem::error(ValidCallsMissingText)) : file;
+    result.addWarnings(unreadable);
+    return result;
+}
+
+QList<TProblem> UnreadableNameProblems(const QString &folder, const std::function<bool(const QString &)> &isOfKind)
+{
+    QList<TProblem> problems;
     for (const QString &name : unreadableFileNames(folder)) {
         if (isOfKind(name))
-            messages.showError(unreadableNameText(folder, name));
+            problems.append(TProblem::error(unreadableNameText(folder, name)));
     }
+    return problems;
 }
 
 QString LogNameOf(const QString &path)
@@ -144,10 +147,10 @@ bool TPileupStore::PileupHasReports(const TPileupName &name) const
     return anyFile(reportsFolder(name), IsReportFileName);
 }
 
-bool TPileupStore::PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo) const
+bool TPileupStore::PileupHasTestData(const TPileupName &name) const
 {
     const QString folder = wavesAndChecksFolder(name);
-    const QString validCalls = FindValidCallsFile(folder, reportTo);
+    const QString validCalls = FindValidCallsFile(folder);
     const QString audio = FindAudioFile(folder);
     return !validCalls.isEmpty() && !audio.isEmpty() && fileExists(validCalls) && fileExists(audio);
 }

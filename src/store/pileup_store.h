@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include "common/result.h"
 
-class IMessageBoxes;
+#include <functional>
 
 // Folder names of the store. Both sides are keyed by the pileup's name:
 //   programFolder/<name>/WavesAndChecks, Logs, TimedScores      (on-site side)
@@ -31,15 +31,18 @@ QString ChooseNewestFile(const QString &folder, const QStringList &marks);
 // The pileup's audio file (".WAV" or ".MP3" anywhere in the path); empty if none.
 QString FindAudioFile(const QString &folder);
 
-// The pileup's valid-calls file (".TXT" anywhere in the path). When there is
-// none, gives empty text and, with `reportTo`, shows the error box.
-QString FindValidCallsFile(const QString &folder, IMessageBoxes *reportTo = nullptr);
+// The pileup's valid-calls file (".TXT" anywhere in the path); empty if none.
+QString FindValidCallsFile(const QString &folder);
 
-// Tells the player, one error box each, of the files of the folder that would
-// be of the kind but whose names are not valid UTF-8 (unreadableFileNames),
-// so that they are not left out without a word.
-void ReportUnreadableNames(const QString &folder, const std::function<bool(const QString &)> &isOfKind,
-                           IMessageBoxes &messages);
+// The same for whoever needs the file: without one the problem is
+// ValidCallsMissingText. Files that would qualify but whose names are not
+// valid UTF-8 are warnings, so that they are not left out without a word.
+TResult<QString> RequireValidCallsFile(const QString &folder);
+
+// One error each for the files of the folder that would be of the kind but
+// whose names are not valid UTF-8 (unreadableFileNames): they are left out,
+// and the player is told which.
+QList<TProblem> UnreadableNameProblems(const QString &folder, const std::function<bool(const QString &)> &isOfKind);
 
 // Upper-cased file name without its extension: the log name of a log file.
 QString LogNameOf(const QString &path);
@@ -86,7 +89,7 @@ public:
 
     bool PileupHasLogs(const TPileupName &name) const;
     bool PileupHasReports(const TPileupName &name) const;
-    bool PileupHasTestData(const TPileupName &name, IMessageBoxes *reportTo = nullptr) const;
+    bool PileupHasTestData(const TPileupName &name) const;
     bool PileupHasOnSiteTimedScores(const TPileupName &name) const;
 
 private:

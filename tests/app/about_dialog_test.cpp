@@ -1,4 +1,5 @@
 #include "app/ui/about_dialog.h"
+#include "support/controls.h"
 #include "support/modal.h"
 
 #include <QLabel>
@@ -16,9 +17,9 @@ TEST(AboutDialog, PictureAboveFourBoldPanels)
     EXPECT_EQ(about.windowTitle(), "About Quorvex                 ");
     EXPECT_EQ(about.size(), QSize(526, 556));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
-    EXPECT_EQ(about.imgAbout->geometry(), QRect(0, 0, 526, 432));
+    EXPECT_EQ(control<QWidget>(about, "imgAbout")->geometry(), QRect(0, 0, 526, 432));
 
-    const QList<QLabel *> panels = {about.pnVersion, about.pnSoftware, about.pnData, about.pnContact};
+    const QList<QLabel *> panels = {control<QLabel>(about, "pnVersion"), control<QLabel>(about, "pnSoftware"), control<QLabel>(about, "pnData"), control<QLabel>(about, "pnContact")};
     const QStringList texts = {"Version 2.0.3", "Software: Tavrik Quorvex developers",
                                "Pileup data: Larkmoor Dranvel Pileup club",
                                "Contact: the club's web page, Help | About Larkmoor Dranvel Pileup"};
@@ -29,10 +30,10 @@ TEST(AboutDialog, PictureAboveFourBoldPanels)
         // Every line fits in its panel.
         EXPECT_LE(panels.at(i)->fontMetrics().horizontalAdvance(texts.at(i)), 526 - 8) << i;
     }
-    EXPECT_GT(about.pnVersion->font().pointSizeF(), about.pnSoftware->font().pointSizeF());
+    EXPECT_GT(control<QLabel>(about, "pnVersion")->font().pointSizeF(), control<QLabel>(about, "pnSoftware")->font().pointSizeF());
 
     // The picture is drawn, not left blank.
-    const QImage picture = about.imgAbout->grab().toImage();
+    const QImage picture = control<QWidget>(about, "imgAbout")->grab().toImage();
     QSet<QRgb> colours;
     for (int y = 0; y < picture.height(); y += 3) {
         for (int x = 0; x < picture.width(); x += 3)

@@ -10,6 +10,7 @@
 #include "run/ui/options_dialog.h"
 #include "run/ui/paper_log_window.h"
 #include "scoring/ui/scores_table_window.h"
+#include "support/controls.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_clock.h"
 #include "support/fake_document_opener.h"
@@ -108,19 +109,19 @@ protected:
     void signIn(const QString &call, bool paper = false, bool accept = true)
     {
         whenModalShown<TfmOptions>([paper, accept](TfmOptions *dialog) {
-            dialog->ckbSkipIntro->setChecked(false);
-            dialog->ckbLogOnPaper->setChecked(paper);
-            (accept ? dialog->bnContinue : dialog->bnCancel)->click();
+            control<QCheckBox>(dialog, "ckbSkipIntro")->setChecked(false);
+            control<QCheckBox>(dialog, "ckbLogOnPaper")->setChecked(paper);
+            (accept ? control<QPushButton>(dialog, "bnContinue") : control<QPushButton>(dialog, "bnCancel"))->click();
         });
-        window.ebPlayerCall->setFocus();
-        QTest::keyClicks(window.ebPlayerCall, call);
-        QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
+        control<QLineEdit>(window, "ebPlayerCall")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(window, "ebPlayerCall"), call);
+        QTest::keyClick(control<QLineEdit>(window, "ebPlayerCall"), Qt::Key_Return);
     }
 
     void typeCalls(const QString &line)
     {
-        QTest::keyClicks(window.ebLoggedCall, line);
-        QTest::keyClick(window.ebLoggedCall, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(window, "ebLoggedCall"), line);
+        QTest::keyClick(control<QLineEdit>(window, "ebLoggedCall"), Qt::Key_Return);
     }
 
     // The rows of the next scoreboard shown, each "cells|yellow?"; the board
@@ -130,15 +131,15 @@ protected:
         board.clear();
         whenModalShown<TfmScoresTable>([this, writeCsv](TfmScoresTable *table) {
             boardCaption = table->windowTitle();
-            winner = table->pnWinner->text();
-            for (int r = 0; r < table->lvScores->rowCount(); ++r) {
+            winner = control<QLabel>(table, "pnWinner")->text();
+            for (int r = 0; r < control<TReportListView>(table, "lvScores")->rowCount(); ++r) {
                 QStringList cells;
                 for (int c = 0; c < 6; ++c)
-                    cells << table->lvScores->item(r, c)->text();
-                const bool yellow = table->lvScores->item(r, 0)->background().color() == QColor(255, 255, 0);
+                    cells << control<TReportListView>(table, "lvScores")->item(r, c)->text();
+                const bool yellow = control<TReportListView>(table, "lvScores")->item(r, 0)->background().color() == QColor(255, 255, 0);
                 board << cells.join(',') + (yellow ? "|yellow" : "");
             }
-            writeCsv ? table->bnWriteCsv->click() : table->reject();
+            writeCsv ? control<QPushButton>(table, "bnWriteCsv")->click() : table->reject();
         });
     }
 
@@ -166,17 +167,17 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     startUp();
     EXPECT_TRUE(window.windowTitle().startsWith("Quorvex by Tavrik [Built:"));
     EXPECT_EQ(window.windowTitle().size(), QString("Quorvex by Tavrik [Built:2018-11-29 10:15]").size());
-    EXPECT_EQ(window.moGettingStarted->toPlainText().split('\n').size(), 6);
-    EXPECT_TRUE(window.moGettingStarted->toPlainText().startsWith(
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moGettingStarted")->toPlainText().split('\n').size(), 6);
+    EXPECT_TRUE(control<QPlainTextEdit>(window, "moGettingStarted")->toPlainText().startsWith(
         "1. Use File | Start an Existing Pileup to choose the pileup you want to practice with \n"));
-    EXPECT_EQ(window.moInstruct->toPlainText(), "Type each call and press Enter.");
-    EXPECT_EQ(window.pnLogInstruct->text(), "Instructions for Computer Logging");
-    EXPECT_FALSE(window.ebPlayerCall->isEnabled());
-    EXPECT_EQ(window.ebPlayerCall->text(), "Your call sign");
-    EXPECT_FALSE(window.ebLoggedCall->isEnabled());
-    EXPECT_EQ(shownText(window.ebLoggedCall), "Enter copied calls here");
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: NONE started");
-    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->toPlainText(), "Type each call and press Enter.");
+    EXPECT_EQ(control<QLabel>(window, "pnLogInstruct")->text(), "Instructions for Computer Logging");
+    EXPECT_FALSE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(window, "ebPlayerCall")->text(), "Your call sign");
+    EXPECT_FALSE(control<QLineEdit>(window, "ebLoggedCall")->isEnabled());
+    EXPECT_EQ(shownText(control<QLineEdit>(window, "ebLoggedCall")), "Enter copied calls here");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: NONE started");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel1")->fullText(), "Logging to ");
     EXPECT_EQ(window.statusBar()->toolTip(), "Use File->Start an Existing Pileup");
     EXPECT_EQ(window.size(), QSize(734, 461 + window.menuBar()->sizeHint().height()));
 
@@ -222,23 +223,23 @@ TEST_F(MainWindowTest, LoadingFromEachStartCommand)
 {
     startUp();
     startPileup("Rock && Roll");
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Rock & Roll");
-    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
-    EXPECT_TRUE(window.ebPlayerCall->text().isEmpty());
-    EXPECT_EQ(window.pnBottomInstruct->text(), "Please enter your call sign in the Player's Call Sign Window");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: Rock & Roll");
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(window, "pnBottomInstruct")->text(), "Please enter your call sign in the Player's Call Sign Window");
     EXPECT_TRUE(window.statusBar()->toolTip().isEmpty());
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::PrepareReports)), QStringList({"Rock && Roll (disabled)", "-"}));
 
     findAction(topMenu(window, "File"), "Start a Random Existing Pileup")->trigger();
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Random");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: Random");
     EXPECT_TRUE(window.controller().activePileup().isRandomPileup);
 
     window.controller().StartPileupChecked("Rock & Roll");
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Rock & Roll");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: Rock & Roll");
 
     // Neither was practised: the first by name is the least practised.
     findAction(topMenu(window, "File"), "Start an Infrequently Used Pileup")->trigger();
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Demo Gentle");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: Demo Gentle");
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -247,18 +248,18 @@ TEST_F(MainWindowTest, SignInRefusesNamesInUseInvalidAndEmpty)
     startUp();
     startPileup("Demo Gentle");
     tree.writeLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log", {});
-    window.ebPlayerCall->setText("k1abc");
-    QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
-    window.ebPlayerCall->setText("K1/ABC");
-    QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
-    window.ebPlayerCall->setText("");
-    QTest::keyClick(window.ebPlayerCall, Qt::Key_Return);
+    control<QLineEdit>(window, "ebPlayerCall")->setText("k1abc");
+    QTest::keyClick(control<QLineEdit>(window, "ebPlayerCall"), Qt::Key_Return);
+    control<QLineEdit>(window, "ebPlayerCall")->setText("K1/ABC");
+    QTest::keyClick(control<QLineEdit>(window, "ebPlayerCall"), Qt::Key_Return);
+    control<QLineEdit>(window, "ebPlayerCall")->setText("");
+    QTest::keyClick(control<QLineEdit>(window, "ebPlayerCall"), Qt::Key_Return);
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"Call sign is already in use - choose another", "Invalid PLAYER name -- use only alphanumeric and -",
                            "Invalid PLAYER name -- use only alphanumeric and -"}));
-    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
-    EXPECT_TRUE(window.ebPlayerCall->text().isEmpty());
-    EXPECT_FALSE(window.tmRemainTime->isActive());
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->text().isEmpty());
+    EXPECT_FALSE(control<QTimer>(window, "tmRemainTime")->isActive());
 }
 
 TEST_F(MainWindowTest, AWholeComputerRun)
@@ -267,10 +268,10 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     startPileup("Demo Gentle");
     signIn("k1abc");
     EXPECT_EQ(window.optionsDialog()->windowTitle(), "User Options for k1abc");
-    EXPECT_TRUE(window.tmRemainTime->isActive());
-    EXPECT_FALSE(window.ebPlayerCall->isEnabled());
-    EXPECT_TRUE(window.ebLoggedCall->isEnabled());
-    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to " + tree.path("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
+    EXPECT_TRUE(control<QTimer>(window, "tmRemainTime")->isActive());
+    EXPECT_FALSE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(window, "ebLoggedCall")->isEnabled());
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel1")->fullText(), "Logging to " + tree.path("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::StartRandomPileup)->isEnabled());
     EXPECT_FALSE(window.menuItem(TMainMenuItem::DefineNewPileup)->isEnabled());
@@ -279,14 +280,14 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_EQ(audio.openFile, window.controller().activePileup().audioFile);
 
     tickAfter(22);
-    EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
-    EXPECT_EQ(window.pnBottomInstruct->text(), "After CQTEST type each call and follow it with Enter");
+    EXPECT_TRUE(control<QLineEdit>(window, "ebLoggedCall")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(window, "pnBottomInstruct")->text(), "After CQTEST type each call and follow it with Enter");
     clock.set(window.controller().run().current().runStart.addSecs(31));
     typeCalls("q1abc  nope");
     typeCalls("Q1ABC w9xyz");
-    QTest::keyClicks(window.ebLoggedCall, "JA1Q");
-    QTest::keyClick(window.ebLoggedCall, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_TRUE(window.ebLoggedCall->text().isEmpty());
+    QTest::keyClicks(control<QLineEdit>(window, "ebLoggedCall"), "JA1Q");
+    QTest::keyClick(control<QLineEdit>(window, "ebLoggedCall"), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(control<QLineEdit>(window, "ebLoggedCall")->text().isEmpty());
 
     tree.writeLines("data/Demo Gentle/Logs/W1AW_2019-03-05-1300.log", {"Q1ABC", "W9XYZ", "JA1QRP"});
     captureBoard(/*writeCsv=*/true);
@@ -296,7 +297,7 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     };
     tree.makeFolder("saved");
     tickAfter(61);
-    EXPECT_FALSE(window.tmRemainTime->isActive());
+    EXPECT_FALSE(control<QTimer>(window, "tmRemainTime")->isActive());
     EXPECT_EQ(boardCaption, "Scores for Demo Gentle");
     EXPECT_EQ(board, QStringList({"1,W1AW,2019-03-05-1300,3,16,Computer Log", "2,K1ABC,2019-03-05-1407,2,10,Computer Log|yellow"}));
     EXPECT_EQ(winner, "Statistics are not available for this pileup");
@@ -308,10 +309,10 @@ TEST_F(MainWindowTest, AWholeComputerRun)
     EXPECT_EQ(tree.readLines("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"), QStringList({"NOPE", "Q1ABC", "W9XYZ"}));
     EXPECT_EQ(tree.readLines("data/Demo Gentle/TimedScores/TS_K1ABC_2019-03-05-1407.txt"),
               QStringList({"31,1,5", "31,2,10"}));
-    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
-    EXPECT_FALSE(window.ebLoggedCall->isEnabled());
-    EXPECT_EQ(window.pnBottomInstruct->text(), "Once the run is over your score will appear on the scoreboard");
-    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to ");
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(window, "ebLoggedCall")->isEnabled());
+    EXPECT_EQ(control<QLabel>(window, "pnBottomInstruct")->text(), "Once the run is over your score will appear on the scoreboard");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel1")->fullText(), "Logging to ");
     EXPECT_TRUE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_TRUE(window.menuItem(TMainMenuItem::ShowScoresTable)->isEnabled());
     // Demo Gentle has timed scores in the history and now logs here.
@@ -354,9 +355,9 @@ TEST_P(PromptNeverLoggedTest, TheLogHoldsExactlyTheCallsTyped)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     startUp();
     startPileup("Demo Gentle");
-    ASSERT_EQ(QApplication::focusWidget(), window.ebPlayerCall);
+    ASSERT_EQ(QApplication::focusWidget(), control<QLineEdit>(window, "ebPlayerCall"));
     whenModalShown<TfmOptions>([&test](TfmOptions *dialog) {
-        dialog->ckbSkipIntro->setChecked(test.skipIntro);
+        control<QCheckBox>(dialog, "ckbSkipIntro")->setChecked(test.skipIntro);
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     typeKeys("k1abc");
@@ -366,13 +367,13 @@ TEST_P(PromptNeverLoggedTest, TheLogHoldsExactlyTheCallsTyped)
     ASSERT_FALSE(window.optionsDialog()->isVisible());
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
-    ASSERT_TRUE(window.tmRemainTime->isActive());
+    ASSERT_TRUE(control<QTimer>(window, "tmRemainTime")->isActive());
     if (!test.skipIntro) {
-        EXPECT_EQ(shownText(window.ebLoggedCall), "Enter copied calls here");
+        EXPECT_EQ(shownText(control<QLineEdit>(window, "ebLoggedCall")), "Enter copied calls here");
     }
     if (test.reach == TReach::MouseClickInTheField)
-        QTest::mouseClick(window.ebLoggedCall, Qt::LeftButton, {}, window.ebLoggedCall->rect().center());
-    ASSERT_EQ(QApplication::focusWidget(), window.ebLoggedCall);
+        QTest::mouseClick(control<QLineEdit>(window, "ebLoggedCall"), Qt::LeftButton, {}, control<QLineEdit>(window, "ebLoggedCall")->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), control<QLineEdit>(window, "ebLoggedCall"));
 
     const int first = test.skipIntro ? 0 : 12;
     tickAfter(first);
@@ -424,17 +425,17 @@ TEST_P(MainWindowFontTest, NothingIsCutOff)
             EXPECT_GT(window.width(), 734);
         auto *header = window.findChild<QLabel *>("pnGettingStarted");
         ASSERT_NE(header, nullptr);
-        const QList<QWidget *> panels = {header, window.pnLogInstruct, window.pnBottomInstruct, window.statusBar(),
-                                         window.ebPlayerCall, window.ebLoggedCall};
+        const QList<QWidget *> panels = {header, control<QLabel>(window, "pnLogInstruct"), control<QLabel>(window, "pnBottomInstruct"), window.statusBar(),
+                                         control<QLineEdit>(window, "ebPlayerCall"), control<QLineEdit>(window, "ebLoggedCall")};
         for (QWidget *panel : panels)
             EXPECT_GE(panel->height(), panel->minimumSizeHint().height()) << panel->objectName().toStdString();
         EXPECT_GE(header->contentsRect().height(), header->fontMetrics().height());
         EXPECT_GE(window.statusBar()->height(), window.statusBar()->sizeHint().height());
-        EXPECT_EQ(window.sbarPanel0->text(), window.sbarPanel0->fullText());
-        EXPECT_GE(window.sbarPanel0->contentsRect().height(), window.sbarPanel0->fontMetrics().height());
+        EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->text(), control<TElidedLabel>(window, "sbarPanel0")->fullText());
+        EXPECT_GE(control<TElidedLabel>(window, "sbarPanel0")->contentsRect().height(), control<TElidedLabel>(window, "sbarPanel0")->fontMetrics().height());
         // Every line of the box shows whole, with nothing to scroll to.
-        EXPECT_EQ(window.moGettingStarted->verticalScrollBar()->maximum(), 0);
-        EXPECT_EQ(window.moGettingStarted->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(control<QPlainTextEdit>(window, "moGettingStarted")->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(control<QPlainTextEdit>(window, "moGettingStarted")->horizontalScrollBar()->maximum(), 0);
     }
     QApplication::setFont(defaultFont);
 }
@@ -469,19 +470,19 @@ TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItTo
     QStringList reviewed;
     const auto captureReview = [&reviewed] {
         whenModalShown<TfmReviewRun>([&reviewed](TfmReviewRun *review) {
-            reviewed << review->windowTitle() << review->cbRun->currentText();
-            for (int i = 0; i < review->lvRight->count(); ++i)
-                reviewed << "right " + review->lvRight->item(i)->text();
-            for (int row = 0; row < review->lvMissed->rowCount(); ++row)
-                reviewed << "missed " + review->lvMissed->item(row, 0)->text();
+            reviewed << review->windowTitle() << control<QComboBox>(review, "cbRun")->currentText();
+            for (int i = 0; i < control<QListWidget>(review, "lvRight")->count(); ++i)
+                reviewed << "right " + control<QListWidget>(review, "lvRight")->item(i)->text();
+            for (int row = 0; row < control<QTableWidget>(review, "lvMissed")->rowCount(); ++row)
+                reviewed << "missed " + control<QTableWidget>(review, "lvMissed")->item(row, 0)->text();
             review->reject();
         });
     };
     bool offered = false;
     whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
-        offered = table->bnReviewRun->isVisible();
+        offered = control<QPushButton>(table, "bnReviewRun")->isVisible();
         captureReview();
-        table->bnReviewRun->click();
+        control<QPushButton>(table, "bnReviewRun")->click();
         table->reject();
     });
     tickAfter(61);
@@ -499,7 +500,7 @@ TEST_F(MainWindowTest, AfterARunTheBoardOffersItsReviewAndTheReviewMenuOpensItTo
     // The board from the Scores menu offers no review.
     offered = true;
     whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
-        offered = table->bnReviewRun->isVisible();
+        offered = control<QPushButton>(table, "bnReviewRun")->isVisible();
         table->reject();
     });
     findAction(pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
@@ -514,18 +515,18 @@ TEST_F(MainWindowTest, APaperRunThroughEntryAndSaveForScoring)
     captureBoard();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::OkCancel),
               QStringList({"Please write the following on your paper: Demo Gentle  W9XYZ_2019-03-05-1407"}));
-    EXPECT_EQ(window.sbarPanel1->fullText(), "Logging to paper");
-    EXPECT_EQ(window.moInstruct->toPlainText(), "Write each call on your sheet.");
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel1")->fullText(), "Logging to paper");
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->toPlainText(), "Write each call on your sheet.");
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::PaperLogs)), QStringList({"W9XYZ_2019-03-05-1407"}));
     tickAfter(61);
     EXPECT_TRUE(tree.exists("data/Demo Gentle/PaperLogs/W9XYZ_2019-03-05-1407.log"));
-    EXPECT_EQ(window.moInstruct->toPlainText(), "Type each call and press Enter.");
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->toPlainText(), "Type each call and press Enter.");
     EXPECT_EQ(board, QStringList({"1,W9XYZ,2019-03-05-1407,0,0,Paper Log|yellow"}));
 
     captureBoard();
     whenModalShown<TfmRevisePaperLog>([](TfmRevisePaperLog *log) {
-        log->moCallEntry->setPlainText("q1abc\njA1qrp\n\nQ1ABC");
-        log->bnSaveScoring->click();
+        control<QPlainTextEdit>(log, "moCallEntry")->setPlainText("q1abc\njA1qrp\n\nQ1ABC");
+        control<QPushButton>(log, "bnSaveScoring")->click();
     });
     messages.clear();
     pileupMenu(TPileupMenu::PaperLogs)->actions().at(0)->trigger();
@@ -543,9 +544,9 @@ TEST_F(MainWindowTest, CancellingTheOptionsLeavesTheWindowWaitingForAPlayer)
     startUp();
     startPileup("Demo Gentle");
     signIn("K1ABC", false, /*accept=*/false);
-    EXPECT_FALSE(window.tmRemainTime->isActive());
-    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
-    EXPECT_FALSE(window.ebLoggedCall->isEnabled());
+    EXPECT_FALSE(control<QTimer>(window, "tmRemainTime")->isActive());
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(window, "ebLoggedCall")->isEnabled());
     EXPECT_TRUE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
     EXPECT_TRUE(listFiles(tree.path("data/Demo Gentle/Logs")).isEmpty());
 }
@@ -560,7 +561,7 @@ TEST_F(MainWindowTest, HidingTheInstructionsTwiceShrinksTheWindowOnce)
     hide->trigger();
     EXPECT_LT(shrunk, full);
     EXPECT_EQ(window.height(), shrunk);
-    EXPECT_EQ(window.lblShow->text(), "Show");
+    EXPECT_EQ(control<QLabel>(window, "lblShow")->text(), "Show");
     findAction(topMenu(window, "Display"), "Show Instructions")->trigger();
     EXPECT_EQ(window.height(), full);
 }
@@ -572,13 +573,13 @@ TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
     startUp();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QList<QWidget *> others = {window.moGettingStarted, window.pnLogInstruct, window.ebPlayerCall,
-                                     window.ebLoggedCall, window.pnBottomInstruct, window.sbarPanel0};
+    const QList<QWidget *> others = {control<QPlainTextEdit>(window, "moGettingStarted"), control<QLabel>(window, "pnLogInstruct"), control<QLineEdit>(window, "ebPlayerCall"),
+                                     control<QLineEdit>(window, "ebLoggedCall"), control<QLabel>(window, "pnBottomInstruct"), control<TElidedLabel>(window, "sbarPanel0")};
     QList<QSize> sizes;
     for (QWidget *widget : others)
         sizes.append(widget->size());
     const int full = window.height();
-    const int box = window.moInstruct->height();
+    const int box = control<QPlainTextEdit>(window, "moInstruct")->height();
     ASSERT_GT(box, 100);
 
     findAction(topMenu(window, "Display"), "Hide Instructions")->trigger();
@@ -591,7 +592,7 @@ TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
     findAction(topMenu(window, "Display"), "Show Instructions")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.height(), full);
-    EXPECT_EQ(window.moInstruct->height(), box);
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->height(), box);
 }
 
 // Start-up makes only the main window, and tidies what killed saves left in
@@ -612,8 +613,8 @@ TEST_F(MainWindowTest, EachEntryFieldIsNamedByItsLabel)
 {
     startUp();
     for (const auto &[field, label, name] :
-         {std::tuple{window.ebPlayerCall, "lblPlayerCall", "Player's Call Sign"},
-          std::tuple{window.ebLoggedCall, "lblLoggedCall", "Call Sign Being Logged"}}) {
+         {std::tuple{control<QLineEdit>(window, "ebPlayerCall"), "lblPlayerCall", "Player's Call Sign"},
+          std::tuple{control<QLineEdit>(window, "ebLoggedCall"), "lblLoggedCall", "Call Sign Being Logged"}}) {
         const auto *shown = window.findChild<QLabel *>(label);
         ASSERT_NE(shown, nullptr) << label;
         EXPECT_EQ(shown->buddy(), field) << label;
@@ -630,22 +631,22 @@ TEST_F(MainWindowTest, TheLinksWorkFromTheKeyboard)
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.lblShow->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(window.lblShow->hasFocus());
-    QTest::keyClick(window.lblShow, Qt::Key_Space);
-    EXPECT_TRUE(window.moInstruct->isHidden());
-    EXPECT_EQ(window.lblShow->text(), "Show");
-    QTest::keyClick(window.lblShow, Qt::Key_Return);
-    EXPECT_FALSE(window.moInstruct->isHidden());
-    EXPECT_EQ(window.lblShow->text(), "Hide");
+    control<TLinkLabel>(window, "lblShow")->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control<TLinkLabel>(window, "lblShow")->hasFocus());
+    QTest::keyClick(control<TLinkLabel>(window, "lblShow"), Qt::Key_Space);
+    EXPECT_TRUE(control<QPlainTextEdit>(window, "moInstruct")->isHidden());
+    EXPECT_EQ(control<TLinkLabel>(window, "lblShow")->text(), "Show");
+    QTest::keyClick(control<TLinkLabel>(window, "lblShow"), Qt::Key_Return);
+    EXPECT_FALSE(control<QPlainTextEdit>(window, "moInstruct")->isHidden());
+    EXPECT_EQ(control<TLinkLabel>(window, "lblShow")->text(), "Hide");
 
-    QTest::keyClick(window.lblShow, Qt::Key_Tab);
-    ASSERT_TRUE(window.lblSwitch->hasFocus());
-    QTest::keyClick(window.lblSwitch, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(window.lblSwitch->text(), "Computer");
-    EXPECT_EQ(window.moInstruct->toPlainText(), "Write each call on your sheet.");
-    QTest::mouseClick(window.lblSwitch, Qt::LeftButton);
-    EXPECT_EQ(window.lblSwitch->text(), "Paper");
+    QTest::keyClick(control<TLinkLabel>(window, "lblShow"), Qt::Key_Tab);
+    ASSERT_TRUE(control<TLinkLabel>(window, "lblSwitch")->hasFocus());
+    QTest::keyClick(control<TLinkLabel>(window, "lblSwitch"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(control<TLinkLabel>(window, "lblSwitch")->text(), "Computer");
+    EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->toPlainText(), "Write each call on your sheet.");
+    QTest::mouseClick(control<TLinkLabel>(window, "lblSwitch"), Qt::LeftButton);
+    EXPECT_EQ(control<TLinkLabel>(window, "lblSwitch")->text(), "Paper");
 }
 
 TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
@@ -653,8 +654,8 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtClose)
     startUp();
     startPileup("Demo Gentle");
     whenModalShown<TfmOptions>([](TfmOptions *dialog) {
-        dialog->ckbSkipOptions->setChecked(true);
-        dialog->bnContinue->click();
+        control<QCheckBox>(dialog, "ckbSkipOptions")->setChecked(true);
+        control<QPushButton>(dialog, "bnContinue")->click();
     });
     findAction(topMenu(window, "Display"), "Reset User Options")->trigger();
     EXPECT_EQ(window.optionsDialog()->windowTitle(), "Resetting User Options");
@@ -688,10 +689,10 @@ TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
     const QString wav = tree.writeBytes("mine/sprint.wav", "RIFF");
     messages.answerNext(TAnswer::Yes); // running as admin
     whenModalShown<TfmDefinePileup>([&](TfmDefinePileup *d) {
-        d->ebPileupName->setText("  Sprint  ");
-        d->ebValidCalls->setText(calls);
-        d->ebAudioFile->setText(wav);
-        d->mebSkipSecs->setText("12");
+        control<QLineEdit>(d, "ebPileupName")->setText("  Sprint  ");
+        control<QLineEdit>(d, "ebValidCalls")->setText(calls);
+        control<QLineEdit>(d, "ebAudioFile")->setText(wav);
+        control<QLineEdit>(d, "mebSkipSecs")->setText("12");
         d->bnApplyClick();
     });
     findAction(topMenu(window, "File"), "Define a New Pileup")->trigger();
@@ -700,7 +701,7 @@ TEST_F(MainWindowTest, ADefinedPileupCanBeStartedAtOnce)
     EXPECT_TRUE(tree.exists("data/Sprint/Reports/ReportsEmailAddr.csv"));
     EXPECT_EQ(tree.readLines("data/ScoreHistory.csv").last(), "Sprint,N/A,0,0,0,YES,NO,12");
     EXPECT_EQ(tree.readLines("data/ScoreHistoryBackUp.csv").last(), "Sprint,N/A,0,0,0,YES,NO,12");
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Using Pileup " + tree.path("program/Sprint/WavesAndChecks/sprint.txt"));
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Sprint"));
     EXPECT_TRUE(window.controller().activePileup().name.isEmpty());
 }
@@ -757,9 +758,9 @@ TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
     messages.answerNext(TAnswer::Yes); // running as admin
     messages.answerNext(TAnswer::Yes); // start it now
     whenModalShown<TfmGeneratePileup>([&](TfmGeneratePileup *d) {
-        d->seLength->setValue(40);
-        d->seIntro->setValue(10);
-        d->ebPileupName->setText("Evening Practice");
+        control<QSpinBox>(d, "seLength")->setValue(40);
+        control<QSpinBox>(d, "seIntro")->setValue(10);
+        control<QLineEdit>(d, "ebPileupName")->setText("Evening Practice");
         d->bnGenerateClick();
         for (int i = 0; i < 1000 && d->isGenerating(); ++i)
             d->tmStepTimer();
@@ -773,10 +774,10 @@ TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
     EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Evening Practice"));
     // Started: the window waits for a player's call sign.
     EXPECT_EQ(window.controller().activePileup().name, "Evening Practice");
-    EXPECT_EQ(window.sbarPanel0->fullText(), "Pileup: Evening Practice");
-    EXPECT_TRUE(window.ebPlayerCall->isEnabled());
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: Evening Practice");
+    EXPECT_TRUE(control<QLineEdit>(window, "ebPlayerCall")->isEnabled());
     signIn("k1abc");
-    EXPECT_TRUE(window.tmRemainTime->isActive());
+    EXPECT_TRUE(control<QTimer>(window, "tmRemainTime")->isActive());
     EXPECT_EQ(audio.openFile, tree.path("program/Evening Practice/WavesAndChecks/Evening Practice.wav"));
 }
 

@@ -3,7 +3,6 @@
 
 #include "fuzz_support.h"
 
-#include "app/score_history_sync.h"
 #include "common/file_system.h"
 #include "common/text_tokens.h"
 #include "scoring/score_history.h"
@@ -24,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(row.TopMinusAverage <= 0xFFFFFFFFu);
     }
 
-    const TNameList merged = MergeScoreHistory(backup, installed);
+    const TNameList merged = TScoreHistoryFile::Merge(backup, installed);
     const QStringList &rows = merged.lines();
     for (qsizetype i = 1; i < rows.size(); ++i)
         FUZZ_CHECK(compareNames(rows.at(i - 1), rows.at(i)) < 0);
@@ -36,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                [&pileup](const QString &row) { return sameName(firstCommaField(row), pileup); }));
     }
     // The next start, with the same installed copy, changes nothing.
-    FUZZ_CHECK(MergeScoreHistory(merged, installed).lines() == rows);
+    FUZZ_CHECK(TScoreHistoryFile::Merge(merged, installed).lines() == rows);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "common/ui/report_list_view.h"
 #include "library/ui/clear_logs_dialog.h"
+#include "support/controls.h"
 #include "support/fake_message_boxes.h"
 #include "support/list_view_clicks.h"
 #include "support/modal.h"
@@ -59,7 +60,7 @@ protected:
         whenModalShown<TfmClearLogs>([steps](TfmClearLogs *shown) {
             steps(shown);
             if (shown->isVisible())
-                QTest::keyClick(shown->lvClearLogs, Qt::Key_Escape);
+                QTest::keyClick(control<TReportListView>(shown, "lvClearLogs"), Qt::Key_Escape);
         });
         dialog.run(pileups.store, pileups.scoreHistoryFile(), "Alpha");
     }
@@ -95,11 +96,11 @@ TEST_F(ClearLogsDialogTest, OpensRankedAndUnchecked)
         EXPECT_EQ(shown->minimumSize(), shown->maximumSize());
         EXPECT_EQ(checkedItem(shown), 1);
         EXPECT_EQ(shown->clearControlItem(2)->text(), "Check all but the best score");
-        EXPECT_EQ(shown->rgClearControl->toolTip(), "Check the logs to be removed");
-        EXPECT_EQ(shown->bnContinue->text(), "Remove Logs");
-        EXPECT_EQ(shown->bnContinue->toolTip(), "Click to remove checked logs");
-        EXPECT_EQ(shown->bnCancel->text(), "Close");
-        TReportListView *list = shown->lvClearLogs;
+        EXPECT_EQ(control<QGroupBox>(shown, "rgClearControl")->toolTip(), "Check the logs to be removed");
+        EXPECT_EQ(control<QPushButton>(shown, "bnContinue")->text(), "Remove Logs");
+        EXPECT_EQ(control<QPushButton>(shown, "bnContinue")->toolTip(), "Click to remove checked logs");
+        EXPECT_EQ(control<QPushButton>(shown, "bnCancel")->text(), "Close");
+        TReportListView *list = control<TReportListView>(shown, "lvClearLogs");
         EXPECT_EQ(listview::titles(list), QStringList({"Player", "Time Stamp", "Log Type", "Score",
                                                        "Top Larkmoor Score", "Average Larkmoor Score"}));
         EXPECT_EQ(listview::rows(list),
@@ -118,8 +119,8 @@ TEST_F(ClearLogsDialogTest, OpensRankedAndUnchecked)
 TEST_F(ClearLogsDialogTest, RemovesTheFilesOfTheCheckedRowsOnly)
 {
     runWith([this](TfmClearLogs *shown) {
-        TReportListView *list = shown->lvClearLogs;
-        QTest::mouseClick(shown->bnContinue, Qt::LeftButton);
+        TReportListView *list = control<TReportListView>(shown, "lvClearLogs");
+        QTest::mouseClick(control<QPushButton>(shown, "bnContinue"), Qt::LeftButton);
         EXPECT_EQ(messages.textsOf(Kind::Information), QStringList({"There are no checked logs"}));
 
         clickItem(shown, 2);
@@ -128,7 +129,7 @@ TEST_F(ClearLogsDialogTest, RemovesTheFilesOfTheCheckedRowsOnly)
         listview::clickRow(list, 0);      // selected, not checked
         EXPECT_EQ(listview::checks(list), QList<bool>({false, true, false}));
 
-        QTest::mouseClick(shown->bnContinue, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(shown, "bnContinue"), Qt::LeftButton);
         EXPECT_EQ(listview::column(list, 0), QStringList({"BEST", "COMP"}));
         EXPECT_EQ(listview::checks(list), QList<bool>({false, false}));
         EXPECT_TRUE(shown->isVisible());
@@ -136,7 +137,7 @@ TEST_F(ClearLogsDialogTest, RemovesTheFilesOfTheCheckedRowsOnly)
         // Checked and then closed: closing deletes nothing.
         clickItem(shown, 0);
         EXPECT_EQ(listview::checks(list), QList<bool>({true, true}));
-        QTest::mouseClick(shown->bnCancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(shown, "bnCancel"), Qt::LeftButton);
         EXPECT_FALSE(shown->isVisible());
     });
     EXPECT_EQ(filesLeft(kPaper), QList<bool>({false, false, false, false}));
@@ -147,8 +148,8 @@ TEST_F(ClearLogsDialogTest, RemovesTheFilesOfTheCheckedRowsOnly)
     // Opened again: "Uncheck all" and no row checked, whatever was chosen before.
     runWith([](TfmClearLogs *shown) {
         EXPECT_EQ(checkedItem(shown), 1);
-        EXPECT_EQ(listview::column(shown->lvClearLogs, 0), QStringList({"BEST", "COMP"}));
-        EXPECT_EQ(listview::checks(shown->lvClearLogs), QList<bool>({false, false}));
+        EXPECT_EQ(listview::column(control<TReportListView>(shown, "lvClearLogs"), 0), QStringList({"BEST", "COMP"}));
+        EXPECT_EQ(listview::checks(control<TReportListView>(shown, "lvClearLogs")), QList<bool>({false, false}));
     });
 }
 
@@ -159,7 +160,7 @@ TEST_F(ClearLogsDialogTest, EveryColumnShowsAtTheStartingSize)
     addRun("ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410", 11, false);
     pileups.setScoreHistory({"Alpha,K9WIN,41,33,8,YES,YES,20", "Alpha,K9WIN,4100,3356,744,YES,YES,20"});
     QStringList cut = {"not shown"};
-    runWith([&cut](TfmClearLogs *shown) { cut = listview::cutColumns(shown->lvClearLogs); });
+    runWith([&cut](TfmClearLogs *shown) { cut = listview::cutColumns(control<TReportListView>(shown, "lvClearLogs")); });
     EXPECT_EQ(cut, QStringList());
 }
 

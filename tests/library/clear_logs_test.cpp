@@ -38,7 +38,7 @@ protected:
     TClearLogs open()
     {
         TClearLogs dialog;
-        EXPECT_TRUE(OpenClearLogs(pileups.store, pileups.scoreHistoryFile(), "Alpha", &dialog, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, OpenClearLogs(pileups.store, pileups.scoreHistoryFile(), "Alpha", &dialog)));
         return dialog;
     }
 
@@ -81,7 +81,7 @@ TEST_F(ClearLogsTest, AllButTheBestRemovesEveryFileOfTheOtherRuns)
     dialog.applyCheckRule(ClearCheckItems().at(2).rule);
     EXPECT_EQ(dialog.checks, QList<bool>({false, true, true}));
     QStringList removed;
-    ASSERT_TRUE(RemoveCheckedLogs(pileups.store, dialog, messages, &removed));
+    ASSERT_TRUE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog, &removed)));
     EXPECT_EQ(runNames(dialog), QStringList({"BEST_2019-03-05-1407"}));
     EXPECT_EQ(removed.size(), 7); // three files of the computer run, four of the paper run
     EXPECT_FALSE(runFilesExist("PAPER_2019-03-05-1408"));
@@ -119,9 +119,22 @@ TEST_F(ClearLogsTest, MissingFilesArePassedOverSilently)
     TClearLogs dialog = open();
     dialog.checks = {true, false, false};
     QStringList removed;
-    ASSERT_TRUE(RemoveCheckedLogs(pileups.store, dialog, messages, &removed));
+    ASSERT_TRUE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog, &removed)));
     EXPECT_EQ(removed.size(), 2);
     EXPECT_FALSE(runFilesExist("BEST_2019-03-05-1407"));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// What lists a run is its log: a run without timed scores (or whose clear
+// was cut short after they went) is still cleared.
+TEST_F(ClearLogsTest, ARunWithItsLogAloneIsCleared)
+{
+    ASSERT_TRUE(QFile::remove(pileups.tree.path("data/Alpha/TimedScores/TS_BEST_2019-03-05-1407.txt")));
+    TClearLogs dialog = open();
+    dialog.checks[FindRankedRun(dialog.runs, "BEST_2019-03-05-1407")] = true;
+    ASSERT_TRUE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog)));
+    EXPECT_FALSE(runFilesExist("BEST_2019-03-05-1407"));
+    EXPECT_EQ(runNames(dialog), QStringList({"COMP_2019-03-05-1409", "PAPER_2019-03-05-1408"}));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -129,7 +142,7 @@ TEST_F(ClearLogsTest, UncheckedRowsStayWithTheirChecks)
 {
     TClearLogs dialog = open();
     dialog.checks[FindRankedRun(dialog.runs, "PAPER_2019-03-05-1408")] = true;
-    ASSERT_TRUE(RemoveCheckedLogs(pileups.store, dialog, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog)));
     EXPECT_EQ(runNames(dialog), QStringList({"BEST_2019-03-05-1407", "COMP_2019-03-05-1409"}));
     EXPECT_EQ(dialog.checks, QList<bool>({false, false}));
 }
@@ -137,7 +150,7 @@ TEST_F(ClearLogsTest, UncheckedRowsStayWithTheirChecks)
 TEST_F(ClearLogsTest, NothingCheckedRemovesNothing)
 {
     TClearLogs dialog = open();
-    EXPECT_FALSE(RemoveCheckedLogs(pileups.store, dialog, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog)));
     EXPECT_EQ(messages.textsOf(Kind::Information), QStringList({"There are no checked logs"}));
     EXPECT_EQ(dialog.runs.size(), 3);
     EXPECT_TRUE(runFilesExist("BEST_2019-03-05-1407"));
@@ -146,10 +159,10 @@ TEST_F(ClearLogsTest, NothingCheckedRemovesNothing)
 TEST_F(ClearLogsTest, APileupWithoutLogsOpensEmpty)
 {
     TClearLogs dialog;
-    ASSERT_TRUE(OpenClearLogs(pileups.store, pileups.scoreHistoryFile(), "Beta", &dialog, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, OpenClearLogs(pileups.store, pileups.scoreHistoryFile(), "Beta", &dialog)));
     dialog.applyCheckRule(TCheckRule::CheckAll);
     EXPECT_TRUE(dialog.runs.isEmpty());
-    EXPECT_FALSE(RemoveCheckedLogs(pileups.store, dialog, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog)));
     EXPECT_EQ(messages.textsOf(Kind::Information), QStringList({"There are no checked logs"}));
 }
 
@@ -164,7 +177,7 @@ TEST_F(ClearLogsTest, ARunWhoseLogIsNotFoundIsNotRemoved)
     dialog.checks[0] = true;
     dialog.checks[FindRankedRun(dialog.runs, "COMP_2019-03-05-1409")] = true;
     QStringList removed;
-    EXPECT_FALSE(RemoveCheckedLogs(pileups.store, dialog, messages, &removed));
+    EXPECT_FALSE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog, &removed)));
     EXPECT_EQ(messages.textsOf(Kind::Error),
               QStringList({"The log of run \"ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1410\" was not found; the run was not "
                            "removed"}));
@@ -188,7 +201,7 @@ TEST_F(ClearLogsTest, AFileThatCannotBeDeletedKeepsItsRun)
     const QString reports = pileups.tree.path("data/Alpha/Reports");
     ASSERT_TRUE(QFile::setPermissions(reports, QFile::ReadOwner | QFile::ExeOwner));
     QStringList removed;
-    const bool ok = RemoveCheckedLogs(pileups.store, dialog, messages, &removed);
+    const bool ok = ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog, &removed));
     QFile::setPermissions(reports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(ok);
     EXPECT_EQ(messages.textsOf(Kind::Error).size(), 2);

@@ -2,11 +2,13 @@
 #include "library/ui/define_pileup_dialog.h"
 #include "library/ui/file_panels_bar.h"
 #include "library/ui/intro_skip_group.h"
+#include "support/controls.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 #include "support/temp_tree.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +59,7 @@ protected:
         return result;
     }
 
-    static QString panel(TfmDefinePileup *d, int index) { return d->sbarFiles->panel(index)->text(); }
+    static QString panel(TfmDefinePileup *d, int index) { return control<TFilePanelsBar>(d, "sbarFiles")->panel(index)->text(); }
 
     TempTree tree;
     FakeMessageBoxes messages;
@@ -72,60 +74,60 @@ protected:
 
 TEST_F(DefinePileupDialogTest, ShowsTheControlsAsNamed)
 {
-    EXPECT_EQ(dialog.ebPileupName->text(), "Type name of pileup here");
+    EXPECT_EQ(control<QLineEdit>(dialog, "ebPileupName")->text(), "Type name of pileup here");
     runWith([](TfmDefinePileup *d) {
         EXPECT_EQ(d->windowTitle(), "Defining a new Pileup");
         // The name field has the focus as the dialog opens, so it is empty.
-        EXPECT_EQ(d->ebPileupName->text(), "");
-        EXPECT_EQ(d->ebPileupName->placeholderText(), "Type name of pileup here");
-        EXPECT_EQ(d->lblPileupName->text(), "Name of Pileup");
-        EXPECT_EQ(d->lblValidCalls->text(), "Valid Calls File");
-        EXPECT_EQ(d->lblAudioFile->text(), "Audio File");
-        EXPECT_EQ(d->bnBrowseCalls->text(), "Browse");
-        EXPECT_EQ(d->bnBrowseAudio->text(), "Browse");
-        EXPECT_EQ(d->GroupBox1->title(),
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->text(), "");
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->placeholderText(), "Type name of pileup here");
+        EXPECT_EQ(control<QLabel>(d, "lblPileupName")->text(), "Name of Pileup");
+        EXPECT_EQ(control<QLabel>(d, "lblValidCalls")->text(), "Valid Calls File");
+        EXPECT_EQ(control<QLabel>(d, "lblAudioFile")->text(), "Audio File");
+        EXPECT_EQ(control<QPushButton>(d, "bnBrowseCalls")->text(), "Browse");
+        EXPECT_EQ(control<QPushButton>(d, "bnBrowseAudio")->text(), "Browse");
+        EXPECT_EQ(control<TIntroSkipGroup>(d, "GroupBox1")->title(),
                   "Use the Start/Stop buttons to listen to the audio and  set the seconds of intro to skip");
-        EXPECT_EQ(d->bnStartAudio->text(), "Start Audio");
-        EXPECT_EQ(d->bnStopAudio->text(), "Stop Audio");
-        EXPECT_EQ(d->GroupBox1->lblSkipSecs->text(), "Intro Skip Secs");
-        EXPECT_EQ(d->mebSkipSecs->displayText(), "  ");
-        EXPECT_EQ(d->bnApply->text(), "Apply");
-        EXPECT_EQ(d->bnCancel->text(), "Cancel");
-        EXPECT_EQ(d->tmSkipSecs->interval(), 1000);
-        EXPECT_FALSE(d->bnStartAudio->isEnabled());
-        EXPECT_FALSE(d->bnStopAudio->isEnabled());
+        EXPECT_EQ(control<QPushButton>(d, "bnStartAudio")->text(), "Start Audio");
+        EXPECT_EQ(control<QPushButton>(d, "bnStopAudio")->text(), "Stop Audio");
+        EXPECT_EQ(control<QLabel>(d, "lblSkipSecs")->text(), "Intro Skip Secs");
+        EXPECT_EQ(control<QLineEdit>(d, "mebSkipSecs")->displayText(), "  ");
+        EXPECT_EQ(control<QPushButton>(d, "bnApply")->text(), "Apply");
+        EXPECT_EQ(control<QPushButton>(d, "bnCancel")->text(), "Cancel");
+        EXPECT_EQ(control<QTimer>(d, "tmSkipSecs")->interval(), 1000);
+        EXPECT_FALSE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(d, "bnStopAudio")->isEnabled());
         // Two panels of equal width.
-        EXPECT_EQ(d->sbarFiles->panel(0)->width(), d->sbarFiles->panel(1)->width());
-        EXPECT_GT(d->sbarFiles->panel(0)->width(), d->width() / 3);
+        EXPECT_EQ(control<TFilePanelsBar>(d, "sbarFiles")->panel(0)->width(), control<TFilePanelsBar>(d, "sbarFiles")->panel(1)->width());
+        EXPECT_GT(control<TFilePanelsBar>(d, "sbarFiles")->panel(0)->width(), d->width() / 3);
     });
 }
 
 TEST_F(DefinePileupDialogTest, ListensCountsAndGivesTheDefinition)
 {
     const auto result = runWith([this](TfmDefinePileup *d) {
-        QTest::keyClicks(d->ebPileupName, "  Sprint ");
-        d->ebValidCalls->setText(validCalls);
+        QTest::keyClicks(control<QLineEdit>(d, "ebPileupName"), "  Sprint ");
+        control<QLineEdit>(d, "ebValidCalls")->setText(validCalls);
         EXPECT_EQ(panel(d, 1), "There are 100 calls to copy");
-        d->ebAudioFile->setText(audioFile);
+        control<QLineEdit>(d, "ebAudioFile")->setText(audioFile);
         EXPECT_EQ(panel(d, 0), "The audio file is 96 seconds long");
-        EXPECT_TRUE(d->bnStartAudio->isEnabled());
-        EXPECT_FALSE(d->bnStopAudio->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
+        EXPECT_FALSE(control<QPushButton>(d, "bnStopAudio")->isEnabled());
 
         audio.calls.clear();
-        QTest::mouseClick(d->bnStartAudio, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnStartAudio"), Qt::LeftButton);
         EXPECT_EQ(audio.calls, QStringList({"open " + audioFile, "setStartMs 0", "play"}));
-        EXPECT_FALSE(d->bnStartAudio->isEnabled());
-        EXPECT_TRUE(d->bnStopAudio->isEnabled());
-        EXPECT_TRUE(d->tmSkipSecs->isActive());
+        EXPECT_FALSE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d, "bnStopAudio")->isEnabled());
+        EXPECT_TRUE(control<QTimer>(d, "tmSkipSecs")->isActive());
         for (int second = 0; second < 7; ++second)
             d->tmSkipSecsTimer();
-        EXPECT_EQ(d->mebSkipSecs->displayText(), "7 ");
+        EXPECT_EQ(control<QLineEdit>(d, "mebSkipSecs")->displayText(), "7 ");
 
-        QTest::mouseClick(d->bnStopAudio, Qt::LeftButton);
-        EXPECT_FALSE(d->tmSkipSecs->isActive());
-        EXPECT_TRUE(d->bnStartAudio->isEnabled());
+        QTest::mouseClick(control<QPushButton>(d, "bnStopAudio"), Qt::LeftButton);
+        EXPECT_FALSE(control<QTimer>(d, "tmSkipSecs")->isActive());
+        EXPECT_TRUE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
         EXPECT_EQ(audio.calls.mid(3), QStringList({"stop", "rewind", "close"}));
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
     });
 
     ASSERT_TRUE(result.has_value());
@@ -139,15 +141,15 @@ TEST_F(DefinePileupDialogTest, ListensCountsAndGivesTheDefinition)
 TEST_F(DefinePileupDialogTest, ApplyStaysOpenOnATakenNameAndOnMissingFiles)
 {
     const auto result = runWith([this](TfmDefinePileup *d) {
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
-        QTest::keyClicks(d->ebPileupName, "alpha");
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
-        d->ebPileupName->setText("Sprint");
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
-        d->ebValidCalls->setText(validCalls);
-        d->ebAudioFile->setText(tree.path("picked/missing.wav"));
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(d, "ebPileupName"), "alpha");
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
+        control<QLineEdit>(d, "ebPileupName")->setText("Sprint");
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
+        control<QLineEdit>(d, "ebValidCalls")->setText(validCalls);
+        control<QLineEdit>(d, "ebAudioFile")->setText(tree.path("picked/missing.wav"));
         EXPECT_EQ(panel(d, 0), "Audio file does not exist");
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
         EXPECT_TRUE(d->isVisible());
     });
 
@@ -163,17 +165,17 @@ TEST_F(DefinePileupDialogTest, ApplyStaysOpenOnATakenNameAndOnMissingFiles)
 TEST_F(DefinePileupDialogTest, ClosingWhilePlayingStopsTheAudioAndTheCounter)
 {
     const auto result = runWith([this](TfmDefinePileup *d) {
-        d->ebAudioFile->setText(audioFile);
-        QTest::mouseClick(d->bnStartAudio, Qt::LeftButton);
+        control<QLineEdit>(d, "ebAudioFile")->setText(audioFile);
+        QTest::mouseClick(control<QPushButton>(d, "bnStartAudio"), Qt::LeftButton);
         d->tmSkipSecsTimer();
         audio.calls.clear();
-        QTest::keyClick(d->ebAudioFile, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(d, "ebAudioFile"), Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
 
     EXPECT_FALSE(result.has_value());
     EXPECT_EQ(audio.calls, QStringList({"stop", "rewind", "close"}));
-    EXPECT_FALSE(dialog.tmSkipSecs->isActive());
+    EXPECT_FALSE(control<QTimer>(dialog, "tmSkipSecs")->isActive());
     EXPECT_FALSE(audio.playing);
 }
 
@@ -181,13 +183,13 @@ TEST_F(DefinePileupDialogTest, BrowseFillsTheFieldsFromTheBrowseFolder)
 {
     runWith([this](TfmDefinePileup *d) {
         nextPick = validCalls;
-        QTest::mouseClick(d->bnBrowseCalls, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnBrowseCalls"), Qt::LeftButton);
         nextPick = audioFile;
-        QTest::mouseClick(d->bnBrowseAudio, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnBrowseAudio"), Qt::LeftButton);
         nextPick.clear();
-        QTest::mouseClick(d->bnBrowseAudio, Qt::LeftButton);
-        EXPECT_EQ(d->ebValidCalls->text(), QDir::toNativeSeparators(validCalls));
-        EXPECT_EQ(d->ebAudioFile->text(), QDir::toNativeSeparators(audioFile));
+        QTest::mouseClick(control<QPushButton>(d, "bnBrowseAudio"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(d, "ebValidCalls")->text(), QDir::toNativeSeparators(validCalls));
+        EXPECT_EQ(control<QLineEdit>(d, "ebAudioFile")->text(), QDir::toNativeSeparators(audioFile));
         EXPECT_EQ(panel(d, 1), "There are 100 calls to copy");
         EXPECT_EQ(panel(d, 0), "The audio file is 96 seconds long");
     });
@@ -200,27 +202,31 @@ TEST_F(DefinePileupDialogTest, BrowseFillsTheFieldsFromTheBrowseFolder)
 TEST_F(DefinePileupDialogTest, TheNameIsEmptiedWhenTheUserMovesIntoIt)
 {
     runWith([](TfmDefinePileup *d) {
-        QTest::keyClicks(d->ebPileupName, "Sprint");
-        d->ebValidCalls->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(d->ebPileupName->text(), "Sprint");
-        d->ebPileupName->setFocus(Qt::BacktabFocusReason);
-        EXPECT_EQ(d->ebPileupName->text(), "");
+        // Focus moves only within the active window; a busy machine may not
+        // have made the dialog active yet.
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QTest::keyClicks(control<QLineEdit>(d, "ebPileupName"), "Sprint");
+        control<QLineEdit>(d, "ebValidCalls")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->text(), "Sprint");
+        control<QLineEdit>(d, "ebPileupName")->setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->text(), "");
     });
 }
 
 TEST_F(DefinePileupDialogTest, ASecondUseKeepsTheFieldsButEmptiesThePanels)
 {
     runWith([this](TfmDefinePileup *d) {
-        d->ebValidCalls->setText(validCalls);
-        d->ebAudioFile->setText(audioFile);
-        d->mebSkipSecs->setText("12");
+        control<QLineEdit>(d, "ebValidCalls")->setText(validCalls);
+        control<QLineEdit>(d, "ebAudioFile")->setText(audioFile);
+        control<QLineEdit>(d, "mebSkipSecs")->setText("12");
     });
     runWith([this](TfmDefinePileup *d) {
         EXPECT_EQ(panel(d, 0), "");
         EXPECT_EQ(panel(d, 1), "");
-        EXPECT_EQ(d->ebValidCalls->text(), validCalls);
-        EXPECT_EQ(d->mebSkipSecs->displayText(), "12");
-        EXPECT_TRUE(d->bnStartAudio->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(d, "ebValidCalls")->text(), validCalls);
+        EXPECT_EQ(control<QLineEdit>(d, "mebSkipSecs")->displayText(), "12");
+        EXPECT_TRUE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
     });
 }
 

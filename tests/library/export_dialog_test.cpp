@@ -1,6 +1,7 @@
 #include "common/name_list.h"
 #include "library/pileup_export.h"
 #include "library/ui/export_dialog.h"
+#include "support/controls.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 #include "support/pileup_tree.h"
@@ -57,8 +58,8 @@ bool chosenFolderInView(const QTreeView *tree)
 
 QString treeFolder(const TfmExport *w)
 {
-    const auto *model = static_cast<const QFileSystemModel *>(w->ExportDirectoryListBox1->model());
-    return model->filePath(w->ExportDirectoryListBox1->currentIndex());
+    const auto *model = static_cast<const QFileSystemModel *>(control<QTreeView>(w, "ExportDirectoryListBox1")->model());
+    return model->filePath(control<QTreeView>(w, "ExportDirectoryListBox1")->currentIndex());
 }
 
 class ExportDialogTest : public ::testing::Test
@@ -88,23 +89,23 @@ TEST_F(ExportDialogTest, ShowsTheFolderAndItsFilesAndGivesTheChosenFolder)
 {
     const auto chosen = runWith([this](TfmExport *w) {
         EXPECT_EQ(w->windowTitle(), "Exporting pileup Alpha");
-        EXPECT_EQ(w->moInstruct->toPlainText(),
+        EXPECT_EQ(control<QPlainTextEdit>(w, "moInstruct")->toPlainText(),
                   "Use this form to define the root directory to which all scores and reports are to be exported. ");
-        EXPECT_TRUE(w->moInstruct->isReadOnly());
-        EXPECT_EQ(w->bnExport->text(), "Export");
-        EXPECT_EQ(w->bnCancel->text(), "Cancel");
-        EXPECT_TRUE(w->bbSubDir->text().isEmpty());
+        EXPECT_TRUE(control<QPlainTextEdit>(w, "moInstruct")->isReadOnly());
+        EXPECT_EQ(control<QPushButton>(w, "bnExport")->text(), "Export");
+        EXPECT_EQ(control<QPushButton>(w, "bnCancel")->text(), "Cancel");
+        EXPECT_TRUE(control<QToolButton>(w, "bbSubDir")->text().isEmpty());
         EXPECT_EQ(treeFolder(w), usb);
-        EXPECT_TRUE(chosenFolderInView(w->ExportDirectoryListBox1));
+        EXPECT_TRUE(chosenFolderInView(control<QTreeView>(w, "ExportDirectoryListBox1")));
         // Files only: the sub-folder is in the tree, not in the list.
-        EXPECT_EQ(shownFiles(w->ExportFileListBox1, 1), QStringList({"readme.txt"}));
+        EXPECT_EQ(shownFiles(control<QListView>(w, "ExportFileListBox1"), 1), QStringList({"readme.txt"}));
 
         // Choosing another folder in the tree shows its files.
-        const auto *model = static_cast<const QFileSystemModel *>(w->ExportDirectoryListBox1->model());
-        w->ExportDirectoryListBox1->setCurrentIndex(model->index(usb + "/Old"));
+        const auto *model = static_cast<const QFileSystemModel *>(control<QTreeView>(w, "ExportDirectoryListBox1")->model());
+        control<QTreeView>(w, "ExportDirectoryListBox1")->setCurrentIndex(model->index(usb + "/Old"));
         EXPECT_EQ(w->currentFolder(), usb + "/Old");
-        EXPECT_EQ(shownFiles(w->ExportFileListBox1, 1), QStringList({"calls.txt"}));
-        QTest::mouseClick(w->bnExport, Qt::LeftButton);
+        EXPECT_EQ(shownFiles(control<QListView>(w, "ExportFileListBox1"), 1), QStringList({"calls.txt"}));
+        QTest::mouseClick(control<QPushButton>(w, "bnExport"), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.isAccepted());
     EXPECT_EQ(chosen, std::optional<QString>(usb + "/Old"));
@@ -113,18 +114,18 @@ TEST_F(ExportDialogTest, ShowsTheFolderAndItsFilesAndGivesTheChosenFolder)
 TEST_F(ExportDialogTest, CreatesASubFolderChoosesItAndOpensThereNextTime)
 {
     auto chosen = runWith([this](TfmExport *w) {
-        QTest::keyClicks(w->ebSubdir, "Exports");
-        QTest::mouseClick(w->bbSubDir, Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(w, "ebSubdir"), "Exports");
+        QTest::mouseClick(control<QToolButton>(w, "bbSubDir"), Qt::LeftButton);
         EXPECT_TRUE(pileups.tree.exists("usb/Exports"));
         EXPECT_EQ(w->currentFolder(), usb + "/Exports");
         EXPECT_EQ(treeFolder(w), usb + "/Exports");
-        EXPECT_TRUE(w->ebSubdir->text().isEmpty());
+        EXPECT_TRUE(control<QLineEdit>(w, "ebSubdir")->text().isEmpty());
         // Enter in the box creates the folder and does not export.
-        QTest::keyClicks(w->ebSubdir, "2019");
-        QTest::keyClick(w->ebSubdir, Qt::Key_Return);
+        QTest::keyClicks(control<QLineEdit>(w, "ebSubdir"), "2019");
+        QTest::keyClick(control<QLineEdit>(w, "ebSubdir"), Qt::Key_Return);
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(pileups.tree.exists("usb/Exports/2019"));
-        QTest::mouseClick(w->bnExport, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "bnExport"), Qt::LeftButton);
     });
     EXPECT_EQ(chosen, std::optional<QString>(usb + "/Exports/2019"));
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -132,7 +133,7 @@ TEST_F(ExportDialogTest, CreatesASubFolderChoosesItAndOpensThereNextTime)
     chosen = runWith([this](TfmExport *w) {
         EXPECT_FALSE(w->isAccepted());
         EXPECT_EQ(treeFolder(w), usb + "/Exports/2019");
-        QTest::keyClick(w->ExportDirectoryListBox1, Qt::Key_Escape);
+        QTest::keyClick(control<QTreeView>(w, "ExportDirectoryListBox1"), Qt::Key_Escape);
     });
     EXPECT_FALSE(chosen.has_value());
     EXPECT_FALSE(dialog.isAccepted());
@@ -141,11 +142,11 @@ TEST_F(ExportDialogTest, CreatesASubFolderChoosesItAndOpensThereNextTime)
 TEST_F(ExportDialogTest, BadSubFolderNameIsShownAndNothingIsCreated)
 {
     const auto chosen = runWith([this](TfmExport *w) {
-        QTest::keyClicks(w->ebSubdir, "a/b");
-        QTest::mouseClick(w->bbSubDir, Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(w, "ebSubdir"), "a/b");
+        QTest::mouseClick(control<QToolButton>(w, "bbSubDir"), Qt::LeftButton);
         EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"\"a/b\" is not the name of a sub-directory"}));
         EXPECT_EQ(w->currentFolder(), usb);
-        QTest::keyClick(w->ebSubdir, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(w, "ebSubdir"), Qt::Key_Escape);
     });
     EXPECT_FALSE(chosen.has_value());
     EXPECT_FALSE(pileups.tree.exists("usb/a"));
@@ -164,7 +165,7 @@ TEST_F(ExportDialogTest, CommandExportsTheActivePileupToTheChosenFolder)
     messages.clear();
 
     messages.answerNext(TAnswer::Yes);
-    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(w->bnExport, Qt::LeftButton); });
+    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(control<QPushButton>(w, "bnExport"), Qt::LeftButton); });
     dialog.ExportCurrentPileup(pileups.store, "Alpha", names);
     EXPECT_EQ(messages.texts(), QStringList({ExportQuestion("Alpha", usb)}));
     EXPECT_EQ(pileups.tree.readLines("usb/Alpha/On-Site/WavesAndChecks/calls.txt"), PileupTree::calls(3));
@@ -172,7 +173,7 @@ TEST_F(ExportDialogTest, CommandExportsTheActivePileupToTheChosenFolder)
 
     // Cancelling the dialog asks nothing.
     messages.clear();
-    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(w->bnCancel, Qt::LeftButton); });
+    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(control<QPushButton>(w, "bnCancel"), Qt::LeftButton); });
     dialog.ExportCurrentPileup(pileups.store, "Alpha", names);
     EXPECT_TRUE(messages.shown().isEmpty());
 }

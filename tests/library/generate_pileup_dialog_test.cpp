@@ -1,5 +1,6 @@
 #include "common/file_system.h"
 #include "library/ui/generate_pileup_dialog.h"
+#include "support/controls.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 #include "support/pileup_tree.h"
@@ -55,9 +56,9 @@ protected:
     // A short pileup, so that a test generates it quickly.
     static void makeShort(TfmGeneratePileup *d)
     {
-        d->seLength->setValue(40);
-        d->seIntro->setValue(10);
-        d->sePlayers->setValue(7);
+        control<QSpinBox>(d, "seLength")->setValue(40);
+        control<QSpinBox>(d, "seIntro")->setValue(10);
+        control<QSpinBox>(d, "sePlayers")->setValue(7);
     }
 
     // Steps the generation until the dialog closes or stops generating.
@@ -66,7 +67,7 @@ protected:
         for (int i = 0; i < 1000 && d->isGenerating(); ++i) {
             d->tmStepTimer();
             if (percents)
-                percents->append(d->pbProgress->value());
+                percents->append(control<QProgressBar>(d, "pbProgress")->value());
         }
     }
 
@@ -82,35 +83,35 @@ TEST_F(GeneratePileupDialogTest, ShowsThePresetsAndEverySetting)
 {
     runWith([](TfmGeneratePileup *d) {
         EXPECT_EQ(d->windowTitle(), "Generating a Practice Pileup");
-        EXPECT_EQ(d->ebPileupName->text(), "");
-        EXPECT_EQ(d->ebPileupName->placeholderText(), "Type name of pileup here");
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->text(), "");
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->placeholderText(), "Type name of pileup here");
         QStringList presets;
-        for (int i = 0; i < d->cbPreset->count(); ++i)
-            presets << d->cbPreset->itemText(i);
+        for (int i = 0; i < control<QComboBox>(d, "cbPreset")->count(); ++i)
+            presets << control<QComboBox>(d, "cbPreset")->itemText(i);
         EXPECT_EQ(presets, QStringList({"Gentle", "Club Night", "Contest", "Zero Beat", "Custom"}));
-        EXPECT_EQ(d->cbPreset->currentText(), "Club Night");
-        EXPECT_EQ(d->lblPresetNote->text(), FindPileupPreset("club-night")->description);
-        EXPECT_EQ(d->gbPileup->title(), "Pileup");
-        EXPECT_EQ(d->gbCallers->title(), "Callers");
-        EXPECT_EQ(d->gbBand->title(), "Band");
-        EXPECT_EQ(d->bnGenerate->text(), "Generate");
-        EXPECT_EQ(d->bnCancel->text(), "Cancel");
-        EXPECT_EQ(d->pbProgress->value(), 0);
-        EXPECT_TRUE(d->bnGenerate->isEnabled());
+        EXPECT_EQ(control<QComboBox>(d, "cbPreset")->currentText(), "Club Night");
+        EXPECT_EQ(control<QLabel>(d, "lblPresetNote")->text(), FindPileupPreset("club-night")->description);
+        EXPECT_EQ(control<QGroupBox>(d, "gbPileup")->title(), "Pileup");
+        EXPECT_EQ(control<QGroupBox>(d, "gbCallers")->title(), "Callers");
+        EXPECT_EQ(control<QGroupBox>(d, "gbBand")->title(), "Band");
+        EXPECT_EQ(control<QPushButton>(d, "bnGenerate")->text(), "Generate");
+        EXPECT_EQ(control<QPushButton>(d, "bnCancel")->text(), "Cancel");
+        EXPECT_EQ(control<QProgressBar>(d, "pbProgress")->value(), 0);
+        EXPECT_TRUE(control<QPushButton>(d, "bnGenerate")->isEnabled());
         // Every setting is on show, with the defaults.
         const TPileupSettings shown = d->request().settings;
         EXPECT_EQ(shown, TPileupSettings());
-        EXPECT_EQ(d->seCalls->text(), "as many as fit");
-        EXPECT_EQ(d->seFilter->text(), "500 Hz");
+        EXPECT_EQ(control<QSpinBox>(d, "seCalls")->text(), "as many as fit");
+        EXPECT_EQ(control<QSpinBox>(d, "seFilter")->text(), "500 Hz");
     });
 }
 
 TEST_F(GeneratePileupDialogTest, APresetFillsItsSettingsAndAnEditMakesItCustom)
 {
     runWith([](TfmGeneratePileup *d) {
-        d->seSeed->setValue(4242);
-        d->seLength->setValue(120);
-        Q_EMIT d->cbPreset->activated(2);
+        control<QSpinBox>(d, "seSeed")->setValue(4242);
+        control<QSpinBox>(d, "seLength")->setValue(120);
+        Q_EMIT control<QComboBox>(d, "cbPreset")->activated(2);
         const TPileupSettings &contest = FindPileupPreset("contest")->settings;
         TPileupSettings shown = d->request().settings;
         EXPECT_EQ(shown.seed, 4242u);
@@ -118,39 +119,39 @@ TEST_F(GeneratePileupDialogTest, APresetFillsItsSettingsAndAnEditMakesItCustom)
         shown.seed = contest.seed;
         shown.lengthSeconds = contest.lengthSeconds;
         EXPECT_EQ(shown, contest);
-        EXPECT_EQ(d->cbPreset->currentText(), "Contest");
-        EXPECT_EQ(d->seNoise->value(), contest.noiseLevel);
+        EXPECT_EQ(control<QComboBox>(d, "cbPreset")->currentText(), "Contest");
+        EXPECT_EQ(control<QSpinBox>(d, "seNoise")->value(), contest.noiseLevel);
 
-        d->seNoise->setValue(contest.noiseLevel + 1);
-        EXPECT_EQ(d->cbPreset->currentText(), "Custom");
-        EXPECT_EQ(d->lblPresetNote->text(), "Your own mix: every setting as you left it");
-        d->seNoise->setValue(contest.noiseLevel);
-        EXPECT_EQ(d->cbPreset->currentText(), "Contest");
+        control<QSpinBox>(d, "seNoise")->setValue(contest.noiseLevel + 1);
+        EXPECT_EQ(control<QComboBox>(d, "cbPreset")->currentText(), "Custom");
+        EXPECT_EQ(control<QLabel>(d, "lblPresetNote")->text(), "Your own mix: every setting as you left it");
+        control<QSpinBox>(d, "seNoise")->setValue(contest.noiseLevel);
+        EXPECT_EQ(control<QComboBox>(d, "cbPreset")->currentText(), "Contest");
 
         // Choosing "Custom" changes nothing.
-        Q_EMIT d->cbPreset->activated(4);
-        EXPECT_EQ(d->cbPreset->currentText(), "Contest");
+        Q_EMIT control<QComboBox>(d, "cbPreset")->activated(4);
+        EXPECT_EQ(control<QComboBox>(d, "cbPreset")->currentText(), "Contest");
     });
     // The fields keep their contents for the next use.
     runWith([](TfmGeneratePileup *d) {
-        EXPECT_EQ(d->cbPreset->currentText(), "Contest");
-        EXPECT_EQ(d->seSeed->value(), 4242);
+        EXPECT_EQ(control<QComboBox>(d, "cbPreset")->currentText(), "Contest");
+        EXPECT_EQ(control<QSpinBox>(d, "seSeed")->value(), 4242);
     });
 }
 
 TEST_F(GeneratePileupDialogTest, GenerateRefusesWhatDefiningRefusesAndUnusableSettings)
 {
     const auto result = runWith([this](TfmGeneratePileup *d) {
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
-        QTest::keyClicks(d->ebPileupName, "alpha");
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
-        d->ebPileupName->setText("Evening");
-        d->seMinWpm->setValue(40);
-        d->seMaxWpm->setValue(30);
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
-        d->seMaxWpm->setValue(45);
-        d->ebCallList->setText(pileups.tree.path("club/missing.txt"));
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(d, "ebPileupName"), "alpha");
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
+        control<QLineEdit>(d, "ebPileupName")->setText("Evening");
+        control<QSpinBox>(d, "seMinWpm")->setValue(40);
+        control<QSpinBox>(d, "seMaxWpm")->setValue(30);
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
+        control<QSpinBox>(d, "seMaxWpm")->setValue(45);
+        control<QLineEdit>(d, "ebCallList")->setText(pileups.tree.path("club/missing.txt"));
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
         EXPECT_FALSE(d->isGenerating());
         EXPECT_TRUE(d->isVisible());
     });
@@ -170,18 +171,18 @@ TEST_F(GeneratePileupDialogTest, GeneratesWithProgressAndGivesThePileup)
     QList<int> percents;
     const auto result = runWith([&](TfmGeneratePileup *d) {
         makeShort(d);
-        QTest::keyClicks(d->ebPileupName, "  Evening ");
-        QTest::mouseClick(d->bnBrowseCallList, Qt::LeftButton);
-        EXPECT_EQ(d->ebCallList->text(), QDir::toNativeSeparators(nextPick));
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
+        QTest::keyClicks(control<QLineEdit>(d, "ebPileupName"), "  Evening ");
+        QTest::mouseClick(control<QPushButton>(d, "bnBrowseCallList"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(d, "ebCallList")->text(), QDir::toNativeSeparators(nextPick));
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
         EXPECT_TRUE(d->isGenerating());
         // While it works, only Cancel can be used.
-        EXPECT_FALSE(d->bnGenerate->isEnabled());
-        EXPECT_FALSE(d->gbCallers->isEnabled());
-        EXPECT_FALSE(d->ebPileupName->isEnabled());
-        EXPECT_TRUE(d->bnCancel->isEnabled());
-        EXPECT_TRUE(d->tmStep->isActive());
-        EXPECT_EQ(d->lblStage->text(), "Planning the pileup");
+        EXPECT_FALSE(control<QPushButton>(d, "bnGenerate")->isEnabled());
+        EXPECT_FALSE(control<QGroupBox>(d, "gbCallers")->isEnabled());
+        EXPECT_FALSE(control<QLineEdit>(d, "ebPileupName")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d, "bnCancel")->isEnabled());
+        EXPECT_TRUE(control<QTimer>(d, "tmStep")->isActive());
+        EXPECT_EQ(control<QLabel>(d, "lblStage")->text(), "Planning the pileup");
         stepToTheEnd(d, &percents);
         EXPECT_FALSE(d->isVisible());
     });
@@ -206,14 +207,14 @@ TEST_F(GeneratePileupDialogTest, CancelStopsAGenerationBeforeAnythingIsWritten)
 {
     const auto result = runWith([](TfmGeneratePileup *d) {
         makeShort(d);
-        d->ebPileupName->setText("Evening");
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
+        control<QLineEdit>(d, "ebPileupName")->setText("Evening");
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
         d->tmStepTimer();
         d->tmStepTimer();
         EXPECT_TRUE(d->isGenerating());
-        QTest::mouseClick(d->bnCancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnCancel"), Qt::LeftButton);
         EXPECT_FALSE(d->isGenerating());
-        EXPECT_FALSE(d->tmStep->isActive());
+        EXPECT_FALSE(control<QTimer>(d, "tmStep")->isActive());
     });
     EXPECT_FALSE(result.has_value());
     EXPECT_FALSE(pileups.tree.exists("program/Evening"));
@@ -225,13 +226,13 @@ TEST_F(GeneratePileupDialogTest, AFailedGenerationIsShownAndTheDialogStaysOpen)
 {
     const auto result = runWith([this](TfmGeneratePileup *d) {
         makeShort(d);
-        d->seCalls->setValue(400); // far too many for 40 seconds
-        d->ebPileupName->setText("Evening");
-        QTest::mouseClick(d->bnGenerate, Qt::LeftButton);
+        control<QSpinBox>(d, "seCalls")->setValue(400); // far too many for 40 seconds
+        control<QLineEdit>(d, "ebPileupName")->setText("Evening");
+        QTest::mouseClick(control<QPushButton>(d, "bnGenerate"), Qt::LeftButton);
         stepToTheEnd(d);
         EXPECT_TRUE(d->isVisible());
-        EXPECT_TRUE(d->bnGenerate->isEnabled());
-        EXPECT_TRUE(d->lblStage->text().contains("do not fit")) << d->lblStage->text().toStdString();
+        EXPECT_TRUE(control<QPushButton>(d, "bnGenerate")->isEnabled());
+        EXPECT_TRUE(control<QLabel>(d, "lblStage")->text().contains("do not fit")) << control<QLabel>(d, "lblStage")->text().toStdString();
         ASSERT_EQ(messages.textsOf(Kind::Error).size(), 1);
         EXPECT_TRUE(messages.textsOf(Kind::Error).first().endsWith("The pileup was not generated."));
     });

@@ -2,6 +2,7 @@
 #include "library/ui/file_panels_bar.h"
 #include "library/ui/import_dialog.h"
 #include "library/ui/intro_skip_group.h"
+#include "support/controls.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -53,7 +54,7 @@ protected:
         return result;
     }
 
-    static QString panel(TfmImport *d, int index) { return d->sbarFiles->panel(index)->text(); }
+    static QString panel(TfmImport *d, int index) { return control<TFilePanelsBar>(d, "sbarFiles")->panel(index)->text(); }
 
     TempTree tree;
     FakeMessageBoxes messages;
@@ -69,34 +70,34 @@ TEST_F(ImportDialogTest, ShowsTheControlsAsNamed)
 {
     runWith([](TfmImport *d) {
         EXPECT_EQ(d->windowTitle(), "Importing an Exported Pileup");
-        EXPECT_EQ(d->ebPileupName->text(), "Type name of pileup here");
-        EXPECT_EQ(d->ebPileupName->selectedText(), "Type name of pileup here");
-        EXPECT_EQ(d->lblRootDir->text(), " Root Directory Containing the Data of the Pileup to be Imported");
-        EXPECT_EQ(d->ebRootDir->text(), "");
-        EXPECT_EQ(d->bnBrowseRoot->text(), "Browse");
-        EXPECT_EQ(d->gbSkipSecs->title(),
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->text(), "Type name of pileup here");
+        EXPECT_EQ(control<QLineEdit>(d, "ebPileupName")->selectedText(), "Type name of pileup here");
+        EXPECT_EQ(control<QLabel>(d, "lblRootDir")->text(), " Root Directory Containing the Data of the Pileup to be Imported");
+        EXPECT_EQ(control<QLineEdit>(d, "ebRootDir")->text(), "");
+        EXPECT_EQ(control<QPushButton>(d, "bnBrowseRoot")->text(), "Browse");
+        EXPECT_EQ(control<TIntroSkipGroup>(d, "gbSkipSecs")->title(),
                   "Use the Start/Stop buttons to listen to the audio and  set the seconds of intro to skip");
-        EXPECT_EQ(d->mebSkipSecs->displayText(), "  ");
-        EXPECT_EQ(d->bnApply->text(), "Import");
-        EXPECT_EQ(d->bnCancel->text(), "Cancel");
-        EXPECT_FALSE(d->bnStartAudio->isEnabled());
+        EXPECT_EQ(control<QLineEdit>(d, "mebSkipSecs")->displayText(), "  ");
+        EXPECT_EQ(control<QPushButton>(d, "bnApply")->text(), "Import");
+        EXPECT_EQ(control<QPushButton>(d, "bnCancel")->text(), "Cancel");
+        EXPECT_FALSE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
     });
 }
 
 TEST_F(ImportDialogTest, TypingTheRootShowsTheTreeOnceItIsComplete)
 {
     runWith([this](TfmImport *d) {
-        d->ebRootDir->setFocus();
-        QTest::keyClicks(d->ebRootDir, root.left(root.size() - 1));
+        control<QLineEdit>(d, "ebRootDir")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(d, "ebRootDir"), root.left(root.size() - 1));
         EXPECT_EQ(panel(d, 0), "Audio file does not exist");
         EXPECT_EQ(panel(d, 1), "Valid calls file does not exist");
-        EXPECT_FALSE(d->bnStartAudio->isEnabled());
-        QTest::keyClicks(d->ebRootDir, root.right(1));
+        EXPECT_FALSE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
+        QTest::keyClicks(control<QLineEdit>(d, "ebRootDir"), root.right(1));
         EXPECT_EQ(panel(d, 0), "The audio file is 302 seconds long");
         EXPECT_EQ(panel(d, 1), "There are 3 calls to copy");
         EXPECT_EQ(fileNameOf(d->foundAudioFile()), "sprint.wav");
         EXPECT_EQ(fileNameOf(d->foundValidCallsFile()), "calls.txt");
-        EXPECT_TRUE(d->bnStartAudio->isEnabled());
+        EXPECT_TRUE(control<QPushButton>(d, "bnStartAudio")->isEnabled());
     });
     EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -105,8 +106,8 @@ TEST_F(ImportDialogTest, ATreeWithoutValidCallsIsReportedOnceWhileTyping)
 {
     QFile::remove(root + "/On-Site/WavesAndChecks/calls.txt");
     runWith([this](TfmImport *d) {
-        d->ebRootDir->setFocus();
-        QTest::keyClicks(d->ebRootDir, root + "/");
+        control<QLineEdit>(d, "ebRootDir")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(d, "ebRootDir"), root + "/");
         EXPECT_EQ(panel(d, 1), "Valid calls file does not exist");
     });
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
@@ -116,15 +117,15 @@ TEST_F(ImportDialogTest, ListensAndGivesTheEntries)
 {
     const auto result = runWith([this](TfmImport *d) {
         nextFolder = root;
-        QTest::mouseClick(d->bnBrowseRoot, Qt::LeftButton);
-        EXPECT_EQ(d->ebRootDir->text(), QDir::toNativeSeparators(root));
-        QTest::mouseClick(d->bnStartAudio, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnBrowseRoot"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(d, "ebRootDir")->text(), QDir::toNativeSeparators(root));
+        QTest::mouseClick(control<QPushButton>(d, "bnStartAudio"), Qt::LeftButton);
         for (int second = 0; second < 23; ++second)
             d->tmSkipSecsTimer();
-        QTest::mouseClick(d->bnStopAudio, Qt::LeftButton);
-        EXPECT_EQ(d->mebSkipSecs->displayText(), "23");
-        d->ebPileupName->setText(" Club Sprint ");
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnStopAudio"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(d, "mebSkipSecs")->displayText(), "23");
+        control<QLineEdit>(d, "ebPileupName")->setText(" Club Sprint ");
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
     });
 
     ASSERT_TRUE(result.has_value());
@@ -137,15 +138,15 @@ TEST_F(ImportDialogTest, ListensAndGivesTheEntries)
 TEST_F(ImportDialogTest, ImportStaysOpenOnThePromptATakenNameOrAFolderWithoutATree)
 {
     const auto result = runWith([this](TfmImport *d) {
-        d->ebRootDir->setText(tree.makeFolder("elsewhere"));
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
-        d->ebPileupName->setText("ALPHA");
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
-        d->ebPileupName->setText("Sprint");
-        QTest::mouseClick(d->bnApply, Qt::LeftButton);
+        control<QLineEdit>(d, "ebRootDir")->setText(tree.makeFolder("elsewhere"));
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
+        control<QLineEdit>(d, "ebPileupName")->setText("ALPHA");
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
+        control<QLineEdit>(d, "ebPileupName")->setText("Sprint");
+        QTest::mouseClick(control<QPushButton>(d, "bnApply"), Qt::LeftButton);
         // A cancelled chooser leaves the field as it was.
-        QTest::mouseClick(d->bnBrowseRoot, Qt::LeftButton);
-        EXPECT_EQ(d->ebRootDir->text(), tree.path("elsewhere"));
+        QTest::mouseClick(control<QPushButton>(d, "bnBrowseRoot"), Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(d, "ebRootDir")->text(), tree.path("elsewhere"));
         EXPECT_TRUE(d->isVisible());
     });
 
@@ -161,13 +162,13 @@ TEST_F(ImportDialogTest, ImportStaysOpenOnThePromptATakenNameOrAFolderWithoutATr
 TEST_F(ImportDialogTest, ClosingWhilePlayingStopsTheAudioAndTheCounter)
 {
     runWith([this](TfmImport *d) {
-        d->ebRootDir->setText(root);
-        QTest::mouseClick(d->bnStartAudio, Qt::LeftButton);
+        control<QLineEdit>(d, "ebRootDir")->setText(root);
+        QTest::mouseClick(control<QPushButton>(d, "bnStartAudio"), Qt::LeftButton);
         audio.calls.clear();
-        QTest::mouseClick(d->bnCancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, "bnCancel"), Qt::LeftButton);
     });
     EXPECT_EQ(audio.calls, QStringList({"stop", "rewind", "close"}));
-    EXPECT_FALSE(dialog.tmSkipSecs->isActive());
+    EXPECT_FALSE(control<QTimer>(dialog, "tmSkipSecs")->isActive());
 }
 
 } // namespace

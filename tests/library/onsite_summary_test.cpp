@@ -34,6 +34,14 @@ protected:
         tree.writeBytes("program/Alpha/WavesAndChecks/pileup.wav", "RIFF");
     }
 
+    // The row as the import makes it, its warnings shown.
+    QString summaryRow(const QString &introSkipText)
+    {
+        const TOnSiteResults results = ComputeOnSiteResults(store, "Alpha");
+        ShowProblems(messages, results.warnings);
+        return BuildOnSiteSummaryRow(store, "Alpha", results, introSkipText);
+    }
+
     TempTree tree;
     TPileupStore store;
     FakeMessageBoxes messages;
@@ -46,7 +54,7 @@ TEST_F(OnSiteSummaryTest, EightTimedScoresGiveWinnerTopAndRoundedUpAverage)
     for (int i = 0; i < 8; ++i)
         timedScore(QString("P%1").arg(i), calls[i]);
     // (41+38+35+30+30+20+10+9) / 8 = 213 / 8 = 26.6 -> 27
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,P0,41,27,14,YES,YES,20");
+    EXPECT_EQ(summaryRow("20"), "Alpha,P0,41,27,14,YES,YES,20");
 }
 
 TEST_F(OnSiteSummaryTest, SixTimedScoresAreNotEnoughSoTheLogsCount)
@@ -57,21 +65,21 @@ TEST_F(OnSiteSummaryTest, SixTimedScoresAreNotEnoughSoTheLogsCount)
     log("W1AW", 30);
     log("K9XX", 25);
     // 27.5 rounds up to 28; the difference is 2.
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "12", &messages), "Alpha,W1AW,30,28,2,YES,NO,12");
+    EXPECT_EQ(summaryRow("12"), "Alpha,W1AW,30,28,2,YES,NO,12");
 }
 
 TEST_F(OnSiteSummaryTest, OneLogIsWinnerTopAndAverage)
 {
     testData();
     log("W1AW", 30);
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", " 5", &messages), "Alpha,W1AW,30,30,0,YES,NO, 5");
+    EXPECT_EQ(summaryRow(" 5"), "Alpha,W1AW,30,30,0,YES,NO, 5");
 }
 
 TEST_F(OnSiteSummaryTest, NoOnSiteFilesAtAll)
 {
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,N/A,0,0,0,NO,NO,20");
+    EXPECT_EQ(summaryRow("20"), "Alpha,N/A,0,0,0,NO,NO,20");
     testData();
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,N/A,0,0,0,YES,NO,20");
+    EXPECT_EQ(summaryRow("20"), "Alpha,N/A,0,0,0,YES,NO,20");
 }
 
 TEST_F(OnSiteSummaryTest, SevenFilesWithoutTimedScoresGiveNoWinner)
@@ -79,7 +87,7 @@ TEST_F(OnSiteSummaryTest, SevenFilesWithoutTimedScoresGiveNoWinner)
     testData();
     for (int i = 0; i < 7; ++i)
         tree.writeLines(QString("program/Alpha/TimedScores/other%1.dat").arg(i), {"1,1,1"});
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,N/A,0,0,0,YES,YES,20");
+    EXPECT_EQ(summaryRow("20"), "Alpha,N/A,0,0,0,YES,YES,20");
 }
 
 TEST_F(OnSiteSummaryTest, AFileThatCannotBeReadIsAnErrorWithItsName)
@@ -98,7 +106,7 @@ TEST_F(OnSiteSummaryTest, AFileThatCannotBeReadIsAnErrorWithItsName)
 TEST_F(OnSiteSummaryTest, LogsWithoutValidCallsGiveNoWinnerAndAMessage)
 {
     log("W1AW", 30);
-    EXPECT_EQ(BuildOnSiteSummaryRow(store, "Alpha", "20", &messages), "Alpha,N/A,0,0,0,NO,NO,20");
+    EXPECT_EQ(summaryRow("20"), "Alpha,N/A,0,0,0,NO,NO,20");
     EXPECT_TRUE(messages.textsOf(FakeMessageBoxes::Kind::Error)
                     .contains("Valid calls file is missing -- cannot run this pileup"));
     EXPECT_TRUE(ComputeOnSiteResults(store, "Alpha").validCallsMissing);

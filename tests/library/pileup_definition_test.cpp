@@ -143,7 +143,11 @@ protected:
 
     TDefineOutcome define(const TPileupDefinition &entries)
     {
-        return DefinePileup(pileups.store, pileups.scoreHistoryFile(), backup, entries, messages);
+        // As the main window's logic does: a problem is shown.
+        TDefineOutcome outcome = DefinePileup(pileups.store, pileups.scoreHistoryFile(), backup, entries);
+        if (outcome.problem)
+            ShowProblem(messages, *outcome.problem);
+        return outcome;
     }
 
     PileupTree pileups;

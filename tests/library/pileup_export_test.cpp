@@ -74,7 +74,7 @@ TEST(ExportCheck, OnlyAPileupFolderNameCanBeExported)
     } cases[] = {{"Alpha", true}, {"ALPHA", true}, {"", false}, {"Beta", false}, {"Alph", false}};
     for (const auto &c : cases) {
         FakeMessageBoxes messages;
-        EXPECT_EQ(HasPileupToExport(c.active, names, messages), c.exportable) << c.active.toStdString();
+        EXPECT_EQ(ShowIfProblem(messages, HasPileupToExport(c.active, names)), c.exportable) << c.active.toStdString();
         const QStringList expected = c.exportable ? QStringList() : QStringList({"There is no current pileup to export"});
         EXPECT_EQ(messages.textsOf(Kind::Error), expected) << c.active.toStdString();
         EXPECT_EQ(messages.shown().size(), expected.size()) << c.active.toStdString();

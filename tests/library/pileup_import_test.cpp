@@ -97,7 +97,10 @@ protected:
 
     TImportOutcome import(const QString &name = "Sprint", const QString &intro = "12")
     {
-        return ImportPileup(pileups.store, pileups.scoreHistoryFile(), backup, {name, root, intro}, messages);
+        // As the window does: the problems are shown.
+        TImportOutcome outcome = ImportPileup(pileups.store, pileups.scoreHistoryFile(), backup, {name, root, intro});
+        ShowProblems(messages, outcome.problems);
+        return outcome;
     }
 
     PileupTree pileups;

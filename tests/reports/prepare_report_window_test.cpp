@@ -2,6 +2,7 @@
 #include "common/ui/report_list_view.h"
 #include "common/file_system.h"
 #include "report_window_fixture.h"
+#include "support/controls.h"
 #include "support/list_view_clicks.h"
 #include "support/modal.h"
 
@@ -61,7 +62,7 @@ TEST_F(PrepareReportWindowTest, ListsTheRankedRunsAndAppliesEveryCheckRule)
     QStringList rows[3];
     QList<QList<bool>> marks;
     whenModalShown<TfmPrepareReport>([&](TfmPrepareReport *w) {
-        QTableWidget *list = w->lvReportLogs;
+        QTableWidget *list = control<TReportListView>(w, "lvReportLogs");
         for (int column = 0; column < list->columnCount(); ++column)
             columns.append(list->horizontalHeaderItem(column)->text());
         for (int row = 0; row < 3 && row < list->rowCount(); ++row)
@@ -82,11 +83,11 @@ TEST_F(PrepareReportWindowTest, ListsTheRankedRunsAndAppliesEveryCheckRule)
         marks.append(checkMarks(list));
         w->rgReportControlItems.at(1)->click();
         marks.append(checkMarks(list));
-        w->bnCancel->click();
+        control<QPushButton>(w, "bnCancel")->click();
     });
     EXPECT_FALSE(run());
     EXPECT_EQ(window.windowTitle(), "Preparing reports for the Alpha pileup");
-    EXPECT_EQ(window.rgReportControl->title(), "  Check the Players to Include in the Report  ");
+    EXPECT_EQ(control<QGroupBox>(window, "rgReportControl")->title(), "  Check the Players to Include in the Report  ");
     EXPECT_EQ(columns, QStringList({"Player", "Time Stamp", "Log Type", "Score", "Top Larkmoor Score",
                                     "Average Larkmoor Score"}));
     EXPECT_EQ(rows[0], QStringList({"W2PAP", "2019-03-05-1500", "Paper", "5", "41", "33"}));
@@ -107,8 +108,8 @@ TEST_F(PrepareReportWindowTest, PrepareReportsWritesTheReportsOfTheTickedRowsOnl
     whenModalShown<TfmPrepareReport>([](TfmPrepareReport *w) {
         w->rgReportControlItems.at(2)->click();
         // A tick by hand beside the rule: the best run and the last one.
-        w->lvReportLogs->item(2, 0)->setCheckState(Qt::Checked);
-        w->bnPrepareReports->click();
+        control<TReportListView>(w, "lvReportLogs")->item(2, 0)->setCheckState(Qt::Checked);
+        control<QPushButton>(w, "bnPrepareReports")->click();
     });
     EXPECT_TRUE(run());
     EXPECT_TRUE(window.wantsReports());
@@ -123,9 +124,9 @@ TEST_F(PrepareReportWindowTest, PrepareReportsWritesTheReportsOfTheTickedRowsOnl
     // Opening again starts from "Uncheck all": nothing ticked writes nothing,
     // and the caller still goes on to the reports there are.
     whenModalShown<TfmPrepareReport>([](TfmPrepareReport *w) {
-        EXPECT_EQ(checkMarks(w->lvReportLogs), QList<bool>({false, false, false}));
+        EXPECT_EQ(checkMarks(control<TReportListView>(w, "lvReportLogs")), QList<bool>({false, false, false}));
         EXPECT_TRUE(w->rgReportControlItems.at(1)->isChecked());
-        w->bnPrepareReports->click();
+        control<QPushButton>(w, "bnPrepareReports")->click();
     });
     EXPECT_TRUE(run());
     EXPECT_EQ(reportFiles().size(), 2);
@@ -135,7 +136,7 @@ TEST_F(PrepareReportWindowTest, EscapeClosesWithoutWriting)
 {
     whenModalShown<TfmPrepareReport>([](TfmPrepareReport *w) {
         w->rgReportControlItems.at(0)->click();
-        QTest::keyClick(w->lvReportLogs, Qt::Key_Escape);
+        QTest::keyClick(control<TReportListView>(w, "lvReportLogs"), Qt::Key_Escape);
     });
     EXPECT_FALSE(run());
     EXPECT_FALSE(window.isVisible());
@@ -156,7 +157,7 @@ TEST_F(PrepareReportWindowTest, AReportThatCannotBeWrittenStopsWithTheReason)
     pileups.tree.makeFolder("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv");
     whenModalShown<TfmPrepareReport>([](TfmPrepareReport *w) {
         w->rgReportControlItems.at(0)->click();
-        w->bnPrepareReports->click();
+        control<QPushButton>(w, "bnPrepareReports")->click();
     });
     EXPECT_FALSE(run());
     EXPECT_EQ(messages.textsOf(Kind::Error).size(), 1);
@@ -171,7 +172,7 @@ TEST_F(PrepareReportWindowTest, EveryColumnShowsAtTheStartingSize)
     pileups.setScoreHistory({"Alpha,K9WIN,4100,3356,744,YES,YES,20"});
     QStringList cut = {"not shown"};
     whenModalShown<TfmPrepareReport>([&cut](TfmPrepareReport *shown) {
-        cut = listview::cutColumns(shown->lvReportLogs);
+        cut = listview::cutColumns(control<TReportListView>(shown, "lvReportLogs"));
         shown->reject();
     });
     run();

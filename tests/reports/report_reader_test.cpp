@@ -118,7 +118,7 @@ TEST(ReportDetails, AWrittenReportReadsBack)
     const TRankedRun run{"K1ABC", "2019-03-05-1407", true, 2, 41, 33};
     FakeMessageBoxes messages;
     QStringList written;
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", {run}, messages, &written));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {run}, &written)));
     TReportDetails details;
     ASSERT_TRUE(ReadReportDetails(written.first(), &details));
     EXPECT_EQ(details.callsInLog(), QStringList({"A1BC", "W9XYZ"}));
@@ -157,16 +157,21 @@ TEST(ReportViewer, OpensOnlyForAPileupWithRowAndReports)
     PileupTree pileups;
     FakeMessageBoxes messages;
     TReportViewer viewer;
+    // What the viewer window does: it opens when there is no problem and a report to show.
+    const auto opens = [&](const TPileupName &pileup) {
+        return ShowIfProblem(messages, OpenReportViewer(pileups.store, pileups.scoreHistoryFile(), pileup, &viewer))
+               && !viewer.reportNames.isEmpty();
+    };
     pileups.setScoreHistory({"Alpha,K9WIN,41,33,8,YES,YES,20"});
-    EXPECT_FALSE(OpenReportViewer(pileups.store, pileups.scoreHistoryFile(), "Beta", &viewer, messages));
+    EXPECT_FALSE(opens("Beta"));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"No pileup found to report on - Please select one"}));
 
     messages.clear();
-    EXPECT_FALSE(OpenReportViewer(pileups.store, pileups.scoreHistoryFile(), "Alpha", &viewer, messages));
+    EXPECT_FALSE(opens("Alpha"));
     EXPECT_TRUE(messages.shown().isEmpty());
 
     pileups.tree.writeLines("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv", kHeader);
-    ASSERT_TRUE(OpenReportViewer(pileups.store, pileups.scoreHistoryFile(), "alpha", &viewer, messages));
+    ASSERT_TRUE(opens("alpha"));
     EXPECT_EQ(viewer.caption, "Viewing reports for pileup: alpha");
     EXPECT_EQ(viewer.reportNames, QStringList({"K1ABC_2019-03-05-1407"}));
     EXPECT_EQ(ReportFilePath(pileups.store, "alpha", viewer.reportNames.first()),

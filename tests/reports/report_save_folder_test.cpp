@@ -49,7 +49,7 @@ TEST_F(ReportSaveFolderTest, FollowsTheFolderOfTheCopySaved)
     const QString saved = tree.makeFolder("mine");
     TReportSaveFolder folder(saved, defaultFolder);
     const QString other = tree.makeFolder("other");
-    ASSERT_TRUE(folder.SaveCopy(report, other + "/Alpha-RP_K1ABC_2019-03-05-1407.csv", messages));
+    ASSERT_TRUE(ShowIfProblem(messages, folder.SaveCopy(report, other + "/Alpha-RP_K1ABC_2019-03-05-1407.csv")));
     EXPECT_EQ(tree.readBytes("other/Alpha-RP_K1ABC_2019-03-05-1407.csv"), "Details\r\nK1ABC,YES\r\n");
     EXPECT_EQ(folder.saveFolder(), other);
     EXPECT_EQ(folder.startFolder(), other);
@@ -64,7 +64,7 @@ TEST_F(ReportSaveFolderTest, ACopyThatCannotBeWrittenShowsWhyAndKeepsTheFolder)
 {
     TReportSaveFolder folder(defaultFolder, defaultFolder);
     const QString blocked = tree.writeBytes("blocked", "a file, not a folder");
-    EXPECT_FALSE(folder.SaveCopy(report, blocked + "/copy.csv", messages));
+    EXPECT_FALSE(ShowIfProblem(messages, folder.SaveCopy(report, blocked + "/copy.csv")));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
     EXPECT_EQ(folder.saveFolder(), blocked);
     EXPECT_EQ(folder.startFolder(), defaultFolder);

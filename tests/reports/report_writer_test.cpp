@@ -70,7 +70,7 @@ protected:
     TReportCandidates load()
     {
         TReportCandidates candidates;
-        EXPECT_TRUE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates)));
         return candidates;
     }
 
@@ -98,9 +98,9 @@ TEST_F(PrepareReportsTest, APileupWithoutHistoryRowIsRefused)
 {
     pileups.setScoreHistory({"Beta,N/A,0,0,0,YES,NO,12"});
     TReportCandidates c;
-    EXPECT_FALSE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c)));
     EXPECT_TRUE(QFile::remove(pileups.scoreHistoryFile()));
-    EXPECT_FALSE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &c)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"No pileup found to report on - Please select one",
                                                           "No pileup found to report on - Please select one"}));
 }
@@ -109,7 +109,7 @@ TEST_F(PrepareReportsTest, WritesOneReportPerTickedRun)
 {
     const TReportCandidates c = load();
     QStringList written;
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", c.runs, messages, &written));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs, &written)));
     EXPECT_EQ(written, QStringList({pileups.tree.path("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv"),
                                     pileups.tree.path("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv")}));
     EXPECT_EQ(pileups.tree.readBytes("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv"),
@@ -125,7 +125,7 @@ TEST_F(PrepareReportsTest, PreparingAgainReplacesTheReport)
 {
     pileups.tree.writeLines("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv", QStringList(40, "old"));
     const TReportCandidates c = load();
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", {c.runs.at(1)}, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {c.runs.at(1)})));
     const QStringList lines = pileups.tree.readLines("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv");
     EXPECT_EQ(lines.size(), 14);
     EXPECT_FALSE(lines.contains("old"));
@@ -134,7 +134,7 @@ TEST_F(PrepareReportsTest, PreparingAgainReplacesTheReport)
 TEST_F(PrepareReportsTest, AMissingReportsFolderIsMadeAgain)
 {
     ASSERT_FALSE(pileups.tree.exists("data/Alpha/Reports"));
-    ASSERT_TRUE(WriteReports(pileups.store, "Alpha", {load().runs.at(0)}, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {load().runs.at(0)})));
     EXPECT_TRUE(pileups.tree.exists("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(PrepareReportsTest, AnUnreadableLogStopsButKeepsTheReportsWritten)
     TRankedRun gone = c.runs.at(1);
     gone.player = "GONE";
     QStringList written;
-    EXPECT_FALSE(WriteReports(pileups.store, "Alpha", {c.runs.at(0), gone, c.runs.at(1)}, messages, &written));
+    EXPECT_FALSE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {c.runs.at(0), gone, c.runs.at(1)}, &written)));
     EXPECT_EQ(written.size(), 1);
     EXPECT_TRUE(pileups.tree.exists("data/Alpha/Reports/RP_W2PAP_2019-03-05-1500.csv"));
     EXPECT_FALSE(pileups.tree.exists("data/Alpha/Reports/RP_K1ABC_2019-03-05-1407.csv"));
@@ -156,7 +156,7 @@ TEST_F(PrepareReportsTest, NoValidCallsFileWritesNothing)
 {
     const TReportCandidates c = load();
     ASSERT_TRUE(QDir(pileups.tree.path("program/Alpha/WavesAndChecks")).removeRecursively());
-    EXPECT_FALSE(WriteReports(pileups.store, "Alpha", c.runs, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
     EXPECT_TRUE(listFiles(pileups.tree.path("data/Alpha/Reports")).isEmpty());
 }

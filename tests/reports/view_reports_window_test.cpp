@@ -2,6 +2,7 @@
 #include "common/file_system.h"
 #include "report_window_fixture.h"
 #include "reports/report_writer.h"
+#include "support/controls.h"
 #include "support/modal.h"
 
 #include <QComboBox>
@@ -41,17 +42,17 @@ QStringList column(const QTableWidget *list)
 Shown shown(const TfmViewReports *w)
 {
     Shown s;
-    for (int row = 0; row < w->sgHeader->rowCount(); ++row) {
+    for (int row = 0; row < control<QTableWidget>(w, "sgHeader")->rowCount(); ++row) {
         QStringList cells;
-        for (int col = 0; col < w->sgHeader->columnCount(); ++col)
-            cells.append(w->sgHeader->item(row, col)->text());
+        for (int col = 0; col < control<QTableWidget>(w, "sgHeader")->columnCount(); ++col)
+            cells.append(control<QTableWidget>(w, "sgHeader")->item(row, col)->text());
         s.header.append(cells);
     }
-    s.inLog = column(w->lvInLog);
-    s.notInLog = column(w->lvNotInLog);
-    s.inLogCount = w->lblNumInLog->text();
-    s.notInLogCount = w->lblNumNotInLog->text();
-    s.statusBar = w->sbarReportFile->currentMessage();
+    s.inLog = column(control<QTableWidget>(w, "lvInLog"));
+    s.notInLog = column(control<QTableWidget>(w, "lvNotInLog"));
+    s.inLogCount = control<QLabel>(w, "lblNumInLog")->text();
+    s.notInLogCount = control<QLabel>(w, "lblNumNotInLog")->text();
+    s.statusBar = control<QStatusBar>(w, "sbarReportFile")->currentMessage();
     return s;
 }
 
@@ -61,8 +62,8 @@ protected:
     ViewReportsWindowTest() : window(messages)
     {
         TReportCandidates candidates;
-        EXPECT_TRUE(LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates, messages));
-        EXPECT_TRUE(WriteReports(pileups.store, "Alpha", candidates.runs, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, LoadReportCandidates(pileups.store, pileups.scoreHistoryFile(), "Alpha", &candidates)));
+        EXPECT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", candidates.runs)));
         savedFolder = pileups.tree.makeFolder("saved");
         defaultFolder = pileups.tree.makeFolder("data/QuorvexSavedReports");
     }
@@ -87,22 +88,22 @@ TEST_F(ViewReportsWindowTest, ShowsTheFirstReportAndRefreshesOnEveryChoice)
     QStringList names;
     QList<Shown> seen;
     whenModalShown<TfmViewReports>([&](TfmViewReports *w) {
-        for (int i = 0; i < w->cbSelectReport->count(); ++i)
-            names.append(w->cbSelectReport->itemText(i));
+        for (int i = 0; i < control<QComboBox>(w, "cbSelectReport")->count(); ++i)
+            names.append(control<QComboBox>(w, "cbSelectReport")->itemText(i));
         seen.append(shown(w));
-        w->cbSelectReport->setCurrentIndex(2);
+        control<QComboBox>(w, "cbSelectReport")->setCurrentIndex(2);
         seen.append(shown(w));
-        QTest::keyClick(w->cbSelectReport, Qt::Key_Up);
+        QTest::keyClick(control<QComboBox>(w, "cbSelectReport"), Qt::Key_Up);
         seen.append(shown(w));
-        QTest::keyClick(w->cbSelectReport, Qt::Key_Escape);
+        QTest::keyClick(control<QComboBox>(w, "cbSelectReport"), Qt::Key_Escape);
     });
     run();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Viewing reports for pileup: Alpha");
-    EXPECT_EQ(window.gbSelectReport->title(), "  Select a Report to View  ");
-    EXPECT_EQ(window.gbDetails->title(), "  Detailed Logging Results  ");
-    EXPECT_EQ(window.lvInLog->horizontalHeaderItem(0)->text(), "Calls Correctly Copied");
-    EXPECT_EQ(window.lvNotInLog->horizontalHeaderItem(0)->text(), "Calls Not In Log");
+    EXPECT_EQ(control<QGroupBox>(window, "gbSelectReport")->title(), "  Select a Report to View  ");
+    EXPECT_EQ(control<QGroupBox>(window, "gbDetails")->title(), "  Detailed Logging Results  ");
+    EXPECT_EQ(control<QTableWidget>(window, "lvInLog")->horizontalHeaderItem(0)->text(), "Calls Correctly Copied");
+    EXPECT_EQ(control<QTableWidget>(window, "lvNotInLog")->horizontalHeaderItem(0)->text(), "Calls Not In Log");
     EXPECT_EQ(names, QStringList({"K1ABC_2019-03-05-1407", "N0OB_2019-03-05-1612", "W2PAP_2019-03-05-1500"}));
     ASSERT_EQ(seen.size(), 3);
 
@@ -142,9 +143,9 @@ TEST_F(ViewReportsWindowTest, SavesACopyWhereTheUserChoosesAndRemembersTheFolder
         return elsewhere + "/" + suggestedName;
     };
     whenModalShown<TfmViewReports>([](TfmViewReports *w) {
-        w->cbSelectReport->setCurrentIndex(1);
-        w->bnSaveReport->click();
-        w->bnClose->click();
+        control<QComboBox>(w, "cbSelectReport")->setCurrentIndex(1);
+        control<QPushButton>(w, "bnSaveReport")->click();
+        control<QPushButton>(w, "bnClose")->click();
     });
     run();
     EXPECT_EQ(asked, QStringList({savedFolder, "Alpha-RP_N0OB_2019-03-05-1612.csv"}));
@@ -167,8 +168,8 @@ TEST_F(ViewReportsWindowTest, CancellingTheSaveChangesNothing)
         return QString();
     };
     whenModalShown<TfmViewReports>([](TfmViewReports *w) {
-        w->bnSaveReport->click();
-        w->bnClose->click();
+        control<QPushButton>(w, "bnSaveReport")->click();
+        control<QPushButton>(w, "bnClose")->click();
     });
     run();
     EXPECT_EQ(starts, QStringList({defaultFolder}));

@@ -194,7 +194,7 @@ TEST(RunReview, LoadsARunOfThePileup)
     RunReviewFixture fixture;
     FakeMessageBoxes messages;
     QList<TReviewRun> runs;
-    ASSERT_TRUE(ListReviewRuns(fixture.tree.store, RunReviewFixture::PileupName, &runs, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, ListReviewRuns(fixture.tree.store, RunReviewFixture::PileupName, &runs)));
     QStringList names;
     for (const TReviewRun &run : runs)
         names.append(run.runName());

@@ -2,6 +2,7 @@
 #include "review/calls_over_time.h"
 #include "review/ui/run_review_window.h"
 #include "run_review_fixture.h"
+#include "support/controls.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -89,31 +90,31 @@ TEST_F(RunReviewWindowTest, ShowsTheRunJustEndedWithItsCallsCountedAsTheScore)
     whileShown(RunReviewFixture::Run, [](TfmReviewRun &w) {
         EXPECT_EQ(w.windowTitle(), "Review of a Run: Club Night");
         QStringList runs;
-        for (int i = 0; i < w.cbRun->count(); ++i)
-            runs.append(w.cbRun->itemText(i));
+        for (int i = 0; i < control<QComboBox>(w, "cbRun")->count(); ++i)
+            runs.append(control<QComboBox>(w, "cbRun")->itemText(i));
         EXPECT_EQ(runs, QStringList({"N0CALL 2024-05-02-0800, 2 calls, computer log",
                                      "K1ABC 2024-05-01-1930, 3 calls, computer log",
                                      "W9XYZ 2024-04-30-2000, 1 call, paper log"}));
-        EXPECT_EQ(w.cbRun->currentIndex(), 1);
-        EXPECT_EQ(w.lblCounts->text(), "Copied right: 3     Missed: 3     Not in the pileup: 5");
-        EXPECT_EQ(w.tabs->currentIndex(), 0);
+        EXPECT_EQ(control<QComboBox>(w, "cbRun")->currentIndex(), 1);
+        EXPECT_EQ(control<QLabel>(w, "lblCounts")->text(), "Copied right: 3     Missed: 3     Not in the pileup: 5");
+        EXPECT_EQ(control<QTabWidget>(w, "tabs")->currentIndex(), 0);
 
-        EXPECT_EQ(listTexts(w.lvRight), QStringList({"DL1ABC", "K1ABC", "W1/K2XY"}));
-        EXPECT_EQ(columnTexts(w.lvMissed, 0), QStringList({"6Y5AB", "HB9XY", "JA1QRP"}));
-        EXPECT_EQ(columnTexts(w.lvMissed, 1), QStringList({"12.50", "40.00 95.20", ""}));
-        EXPECT_FALSE(w.lvMissed->isColumnHidden(1));
-        EXPECT_TRUE(w.bnPlay->isVisible());
-        EXPECT_FALSE(w.lblKeyNote->isVisible());
+        EXPECT_EQ(listTexts(control<QListWidget>(w, "lvRight")), QStringList({"DL1ABC", "K1ABC", "W1/K2XY"}));
+        EXPECT_EQ(columnTexts(control<QTableWidget>(w, "lvMissed"), 0), QStringList({"6Y5AB", "HB9XY", "JA1QRP"}));
+        EXPECT_EQ(columnTexts(control<QTableWidget>(w, "lvMissed"), 1), QStringList({"12.50", "40.00 95.20", ""}));
+        EXPECT_FALSE(control<QTableWidget>(w, "lvMissed")->isColumnHidden(1));
+        EXPECT_TRUE(control<QPushButton>(w, "bnPlay")->isVisible());
+        EXPECT_FALSE(control<QLabel>(w, "lblKeyNote")->isVisible());
 
-        EXPECT_EQ(w.lvWrong->rowCount(), 5);
-        EXPECT_EQ(rowTexts(w.lvWrong, 0), QStringList({"5B9XY", "HB9XY", "[H>5]B9XY", "1"}));
-        EXPECT_EQ(rowTexts(w.lvWrong, 4), QStringList({"ZZZZZZZ", "(none near)", "", ""}));
-        EXPECT_EQ(w.lblMarks->text(), MarksLegend());
+        EXPECT_EQ(control<QTableWidget>(w, "lvWrong")->rowCount(), 5);
+        EXPECT_EQ(rowTexts(control<QTableWidget>(w, "lvWrong"), 0), QStringList({"5B9XY", "HB9XY", "[H>5]B9XY", "1"}));
+        EXPECT_EQ(rowTexts(control<QTableWidget>(w, "lvWrong"), 4), QStringList({"ZZZZZZZ", "(none near)", "", ""}));
+        EXPECT_EQ(control<QLabel>(w, "lblMarks")->text(), MarksLegend());
 
-        ASSERT_EQ(w.lvCharacters->rowCount(), w.review().characters.size());
-        EXPECT_EQ(rowTexts(w.lvCharacters, 0), QStringList({"A", "4", "3", "1", "0", "75"}));
-        EXPECT_EQ(rowTexts(w.lvCharacters, 4), QStringList({"H", "1", "0", "0", "1", "0"}));
-        EXPECT_EQ(listTexts(w.lvConfusions), QStringList({"5 for H   (1)", "B for 6   (1)"}));
+        ASSERT_EQ(control<QTableWidget>(w, "lvCharacters")->rowCount(), w.review().characters.size());
+        EXPECT_EQ(rowTexts(control<QTableWidget>(w, "lvCharacters"), 0), QStringList({"A", "4", "3", "1", "0", "75"}));
+        EXPECT_EQ(rowTexts(control<QTableWidget>(w, "lvCharacters"), 4), QStringList({"H", "1", "0", "0", "1", "0"}));
+        EXPECT_EQ(listTexts(control<QListWidget>(w, "lvConfusions")), QStringList({"5 for H   (1)", "B for 6   (1)"}));
     });
     EXPECT_TRUE(messages.shown().isEmpty());
 }
@@ -121,7 +122,7 @@ TEST_F(RunReviewWindowTest, ShowsTheRunJustEndedWithItsCallsCountedAsTheScore)
 TEST_F(RunReviewWindowTest, TheChartShowsTheRunTheTopFiveAndTheAverage)
 {
     whileShown(RunReviewFixture::Run, [](TfmReviewRun &w) {
-        QChart *chart = w.chCalls->chart();
+        QChart *chart = control<TChartPanel>(w, "chCalls")->chart();
         ASSERT_EQ(chart->series().size(), 5);
         QStringList names;
         for (QAbstractSeries *series : chart->series())
@@ -137,65 +138,65 @@ TEST_F(RunReviewWindowTest, TheChartShowsTheRunTheTopFiveAndTheAverage)
         // The run stands out; the average is dashed.
         EXPECT_GT(run->pen().widthF(), qobject_cast<QLineSeries *>(chart->series().at(1))->pen().widthF());
         EXPECT_EQ(qobject_cast<QLineSeries *>(chart->series().last())->pen().style(), Qt::DashLine);
-        EXPECT_FALSE(w.chCalls->note()->isVisible());
+        EXPECT_FALSE(control<TChartPanel>(w, "chCalls")->note()->isVisible());
 
         // A paper run has no line of its own, and the chart says so.
-        w.cbRun->setCurrentIndex(2);
-        EXPECT_EQ(w.chCalls->chart()->series().size(), 4);
-        EXPECT_EQ(w.chCalls->note()->text(), CallsOverTimeTexts::PaperRun);
-        EXPECT_EQ(listTexts(w.lvRight), QStringList({"JA1QRP"}));
+        control<QComboBox>(w, "cbRun")->setCurrentIndex(2);
+        EXPECT_EQ(control<TChartPanel>(w, "chCalls")->chart()->series().size(), 4);
+        EXPECT_EQ(control<TChartPanel>(w, "chCalls")->note()->text(), CallsOverTimeTexts::PaperRun);
+        EXPECT_EQ(listTexts(control<QListWidget>(w, "lvRight")), QStringList({"JA1QRP"}));
     });
 }
 
 TEST_F(RunReviewWindowTest, PlayPlaysTheChosenSendingFromASecondBefore)
 {
     whileShown(RunReviewFixture::Run, [this](TfmReviewRun &w) {
-        EXPECT_FALSE(w.bnStopPlay->isEnabled());
-        w.lvMissed->selectRow(1); // HB9XY, sent twice
+        EXPECT_FALSE(control<QPushButton>(w, "bnStopPlay")->isEnabled());
+        control<QTableWidget>(w, "lvMissed")->selectRow(1); // HB9XY, sent twice
         QStringList sendings;
-        for (int i = 0; i < w.cbSending->count(); ++i)
-            sendings.append(w.cbSending->itemText(i));
+        for (int i = 0; i < control<QComboBox>(w, "cbSending")->count(); ++i)
+            sendings.append(control<QComboBox>(w, "cbSending")->itemText(i));
         EXPECT_EQ(sendings, QStringList({"40.00 to 41.75", "95.20 to 96.90"}));
-        EXPECT_TRUE(w.bnPlay->isEnabled());
-        w.cbSending->setCurrentIndex(1);
-        QTest::mouseClick(w.bnPlay, Qt::LeftButton);
+        EXPECT_TRUE(control<QPushButton>(w, "bnPlay")->isEnabled());
+        control<QComboBox>(w, "cbSending")->setCurrentIndex(1);
+        QTest::mouseClick(control<QPushButton>(w, "bnPlay"), Qt::LeftButton);
         EXPECT_EQ(audio.calls, QStringList({"open " + fixture.audioFile(), "rewind", "setStartMs 94200",
                                             "setEndMs 97900", "play"}));
-        EXPECT_TRUE(w.tmPlay->isActive());
-        EXPECT_TRUE(w.bnStopPlay->isEnabled());
-        EXPECT_EQ(w.lblPlaying->text(), "Playing second 94.2 of 94.2 to 97.9");
+        EXPECT_TRUE(control<QTimer>(w, "tmPlay")->isActive());
+        EXPECT_TRUE(control<QPushButton>(w, "bnStopPlay")->isEnabled());
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "Playing second 94.2 of 94.2 to 97.9");
         audio.position = 95600;
         w.tmPlayTimer();
-        EXPECT_EQ(w.lblPlaying->text(), "Playing second 95.6 of 94.2 to 97.9");
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "Playing second 95.6 of 94.2 to 97.9");
 
         // Stop ends it; the window stays.
         audio.calls.clear();
-        QTest::mouseClick(w.bnStopPlay, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "bnStopPlay"), Qt::LeftButton);
         EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
-        EXPECT_FALSE(w.tmPlay->isActive());
-        EXPECT_EQ(w.lblPlaying->text(), "");
+        EXPECT_FALSE(control<QTimer>(w, "tmPlay")->isActive());
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "");
 
         // The first sending of a call is played by a double-click; at its end
         // the player stops by itself.
         audio.calls.clear();
-        w.lvMissed->selectRow(0);
+        control<QTableWidget>(w, "lvMissed")->selectRow(0);
         w.lvMissedSelect();
-        Q_EMIT w.lvMissed->cellDoubleClicked(0, 0);
+        Q_EMIT control<QTableWidget>(w, "lvMissed")->cellDoubleClicked(0, 0);
         EXPECT_EQ(audio.calls.mid(2, 2), QStringList({"setStartMs 11500", "setEndMs 15000"}));
         audio.calls.clear();
         audio.position = 15000;
         w.tmPlayTimer();
         EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
-        EXPECT_FALSE(w.tmPlay->isActive());
+        EXPECT_FALSE(control<QTimer>(w, "tmPlay")->isActive());
 
         // A call the key does not have cannot be played.
-        w.lvMissed->selectRow(2);
-        EXPECT_FALSE(w.bnPlay->isEnabled());
-        EXPECT_EQ(w.cbSending->count(), 0);
+        control<QTableWidget>(w, "lvMissed")->selectRow(2);
+        EXPECT_FALSE(control<QPushButton>(w, "bnPlay")->isEnabled());
+        EXPECT_EQ(control<QComboBox>(w, "cbSending")->count(), 0);
 
         // Closing while playing stops the audio.
-        w.lvMissed->selectRow(0);
-        QTest::mouseClick(w.bnPlay, Qt::LeftButton);
+        control<QTableWidget>(w, "lvMissed")->selectRow(0);
+        QTest::mouseClick(control<QPushButton>(w, "bnPlay"), Qt::LeftButton);
         audio.calls.clear();
         w.reject();
         EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
@@ -206,26 +207,26 @@ TEST_F(RunReviewWindowTest, TiesAreShownTogetherBesideTheirLoggedCall)
 {
     fixture.tree.addLog(RunReviewFixture::Pileup, "T1E_2024-05-03-0900", {"L1ABC"});
     whileShown("T1E_2024-05-03-0900", [](TfmReviewRun &w) {
-        ASSERT_EQ(w.lvWrong->rowCount(), 2);
-        EXPECT_EQ(rowTexts(w.lvWrong, 0), QStringList({"L1ABC", "DL1ABC", "(D)L1ABC", "1"}));
-        EXPECT_EQ(rowTexts(w.lvWrong, 1), QStringList({"", "K1ABC", "[K>L]1ABC", "1"}));
-        EXPECT_EQ(w.lvWrong->rowSpan(0, 0), 2);
+        ASSERT_EQ(control<QTableWidget>(w, "lvWrong")->rowCount(), 2);
+        EXPECT_EQ(rowTexts(control<QTableWidget>(w, "lvWrong"), 0), QStringList({"L1ABC", "DL1ABC", "(D)L1ABC", "1"}));
+        EXPECT_EQ(rowTexts(control<QTableWidget>(w, "lvWrong"), 1), QStringList({"", "K1ABC", "[K>L]1ABC", "1"}));
+        EXPECT_EQ(control<QTableWidget>(w, "lvWrong")->rowSpan(0, 0), 2);
     });
 }
 
 TEST_F(RunReviewWindowTest, TheReviewAndTheChartAreSavedIntoTheSaveFolder)
 {
     whileShown(RunReviewFixture::Run, [this](TfmReviewRun &w) {
-        QTest::mouseClick(w.bnSaveCsv, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "bnSaveCsv"), Qt::LeftButton);
         const QString csv = saveFolder() + "/Review-Club Night-K1ABC-2024-05-01-1930.csv";
-        EXPECT_EQ(w.lblSaved->text(), "Saved as " + csv);
+        EXPECT_EQ(control<QLabel>(w, "lblSaved")->text(), "Saved as " + csv);
         EXPECT_EQ(fixture.tree.tree.readLines("saved/Review-Club Night-K1ABC-2024-05-01-1930.csv"),
                   RunReviewCsvLines(w.review()));
 
-        w.tabs->setCurrentIndex(2);
-        QTest::mouseClick(w.bnSaveChart, Qt::LeftButton);
+        control<QTabWidget>(w, "tabs")->setCurrentIndex(2);
+        QTest::mouseClick(control<QPushButton>(w, "bnSaveChart"), Qt::LeftButton);
         const QString png = saveFolder() + "/Review-Club Night-K1ABC-2024-05-01-1930.png";
-        EXPECT_EQ(w.lblSaved->text(), "Saved as " + png);
+        EXPECT_EQ(control<QLabel>(w, "lblSaved")->text(), "Saved as " + png);
         EXPECT_TRUE(fixture.tree.tree.readBytes("saved/Review-Club Night-K1ABC-2024-05-01-1930.png")
                         .startsWith("\x89PNG\r\n\x1a\n"));
     });
@@ -235,12 +236,12 @@ TEST_F(RunReviewWindowTest, TheReviewAndTheChartAreSavedIntoTheSaveFolder)
 TEST_F(RunReviewWindowWithoutKeyTest, WithoutAnAnswerKeyThereAreNoTimesNoPlayAndTheWindowSaysWhy)
 {
     whileShown(QString(), [](TfmReviewRun &w) {
-        EXPECT_EQ(w.cbRun->currentIndex(), 0); // the newest run
-        EXPECT_TRUE(w.lvMissed->isColumnHidden(1));
-        EXPECT_FALSE(w.bnPlay->isVisible());
-        EXPECT_FALSE(w.cbSending->isVisible());
-        EXPECT_TRUE(w.lblKeyNote->isVisible());
-        EXPECT_EQ(w.lblKeyNote->text(), RunReviewTexts::NoAnswerKey);
+        EXPECT_EQ(control<QComboBox>(w, "cbRun")->currentIndex(), 0); // the newest run
+        EXPECT_TRUE(control<QTableWidget>(w, "lvMissed")->isColumnHidden(1));
+        EXPECT_FALSE(control<QPushButton>(w, "bnPlay")->isVisible());
+        EXPECT_FALSE(control<QComboBox>(w, "cbSending")->isVisible());
+        EXPECT_TRUE(control<QLabel>(w, "lblKeyNote")->isVisible());
+        EXPECT_EQ(control<QLabel>(w, "lblKeyNote")->text(), RunReviewTexts::NoAnswerKey);
     });
     EXPECT_TRUE(audio.calls.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "store/pileup_store.h"
 #include "review/ui/segment_review_window.h"
+#include "support/controls.h"
 #include "support/cut_off.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
@@ -79,7 +80,7 @@ protected:
 
     static void clickHeader(TfmReviewSegments &w, int column)
     {
-        QHeaderView *header = w.lvReviewSegments->horizontalHeader();
+        QHeaderView *header = control<QTableWidget>(w, "lvReviewSegments")->horizontalHeader();
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
@@ -89,10 +90,10 @@ protected:
     static QStringList columnColours(const TfmReviewSegments &w)
     {
         QStringList colours;
-        for (int column = 0; column < w.lvReviewSegments->columnCount(); ++column) {
-            colours.append(backgroundOf(w.lvReviewSegments, 0, column));
-            for (int row = 1; row < w.lvReviewSegments->rowCount(); ++row)
-                EXPECT_EQ(backgroundOf(w.lvReviewSegments, row, column), colours.last()) << row << "," << column;
+        for (int column = 0; column < control<QTableWidget>(w, "lvReviewSegments")->columnCount(); ++column) {
+            colours.append(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 0, column));
+            for (int row = 1; row < control<QTableWidget>(w, "lvReviewSegments")->rowCount(); ++row)
+                EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), row, column), colours.last()) << row << "," << column;
         }
         return colours;
     }
@@ -109,43 +110,43 @@ TEST_F(SegmentReviewWindowTest, ShowsTheSegmentTable)
     whileShown([](TfmReviewSegments &w) {
         EXPECT_EQ(w.windowTitle(), "Segment Review of Race");
         EXPECT_EQ(w.size(), QSize(984, 222));
-        EXPECT_EQ(w.lvReviewSegments->geometry(), QRect(0, 0, 984, 153));
-        EXPECT_TRUE(w.lvReviewSegments->font().bold());
-        EXPECT_TRUE(w.lvReviewSegments->showGrid());
+        EXPECT_EQ(control<QTableWidget>(w, "lvReviewSegments")->geometry(), QRect(0, 0, 984, 153));
+        EXPECT_TRUE(control<QTableWidget>(w, "lvReviewSegments")->font().bold());
+        EXPECT_TRUE(control<QTableWidget>(w, "lvReviewSegments")->showGrid());
         QStringList headers;
-        for (int column = 0; column < w.lvReviewSegments->columnCount(); ++column)
-            headers.append(w.lvReviewSegments->horizontalHeaderItem(column)->text());
+        for (int column = 0; column < control<QTableWidget>(w, "lvReviewSegments")->columnCount(); ++column)
+            headers.append(control<QTableWidget>(w, "lvReviewSegments")->horizontalHeaderItem(column)->text());
         EXPECT_EQ(headers, SegmentTableHeaders());
         EXPECT_EQ(headers.at(5), "60");
 
         const QList<QStringList> &rows = w.review().table().rows();
-        ASSERT_EQ(w.lvReviewSegments->rowCount(), 7);
+        ASSERT_EQ(control<QTableWidget>(w, "lvReviewSegments")->rowCount(), 7);
         for (int row = 0; row < 7; ++row) {
             for (int column = 0; column < 19; ++column)
-                EXPECT_EQ(w.lvReviewSegments->item(row, column)->text(), rows.at(row).at(column)) << row << "," << column;
+                EXPECT_EQ(control<QTableWidget>(w, "lvReviewSegments")->item(row, column)->text(), rows.at(row).at(column)) << row << "," << column;
         }
-        const QStringList k1aa = {w.lvReviewSegments->item(0, 0)->text(), w.lvReviewSegments->item(0, 2)->text(),
-                                  w.lvReviewSegments->item(0, 3)->text(), w.lvReviewSegments->item(0, 5)->text()};
+        const QStringList k1aa = {control<QTableWidget>(w, "lvReviewSegments")->item(0, 0)->text(), control<QTableWidget>(w, "lvReviewSegments")->item(0, 2)->text(),
+                                  control<QTableWidget>(w, "lvReviewSegments")->item(0, 3)->text(), control<QTableWidget>(w, "lvReviewSegments")->item(0, 5)->text()};
         EXPECT_EQ(k1aa, QStringList({"K1AA", "5", "7", "6"}));
-        EXPECT_EQ(w.lvReviewSegments->item(6, 0)->text(), "*Min-N0CALL");
-        EXPECT_GE(w.lvReviewSegments->columnWidth(0), 50);
-        EXPECT_LE(w.lvReviewSegments->columnWidth(0), 150);
+        EXPECT_EQ(control<QTableWidget>(w, "lvReviewSegments")->item(6, 0)->text(), "*Min-N0CALL");
+        EXPECT_GE(control<QTableWidget>(w, "lvReviewSegments")->columnWidth(0), 50);
+        EXPECT_LE(control<QTableWidget>(w, "lvReviewSegments")->columnWidth(0), 150);
         // Every column is in view.
         int width = 0;
         for (int column = 0; column < 19; ++column)
-            width += w.lvReviewSegments->columnWidth(column);
-        EXPECT_LE(width, w.lvReviewSegments->viewport()->width());
+            width += control<QTableWidget>(w, "lvReviewSegments")->columnWidth(column);
+        EXPECT_LE(width, control<QTableWidget>(w, "lvReviewSegments")->viewport()->width());
 
         QStringList offsets;
-        for (int i = 0; i < w.cbOffset->count(); ++i)
-            offsets.append(w.cbOffset->itemText(i));
+        for (int i = 0; i < control<QComboBox>(w, "cbOffset")->count(); ++i)
+            offsets.append(control<QComboBox>(w, "cbOffset")->itemText(i));
         EXPECT_EQ(offsets, QStringList({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-        EXPECT_EQ(w.cbOffset->currentText(), "0");
-        EXPECT_EQ(w.Label1->text(), "Select the number of seconds for playback to begin prior to selected segment");
-        EXPECT_EQ(w.sbarNotePanel->text(), "*This is the difference between the minimum new characters of the top "
+        EXPECT_EQ(control<QComboBox>(w, "cbOffset")->currentText(), "0");
+        EXPECT_EQ(control<QLabel>(w, "Label1")->text(), "Select the number of seconds for playback to begin prior to selected segment");
+        EXPECT_EQ(control<QLabel>(w, "sbarNotePanel")->text(), "*This is the difference between the minimum new characters of the top "
                                            "five and the new characters of the best offsite player");
-        EXPECT_EQ(w.tmPrevSegmentTimer->interval(), 1000);
-        EXPECT_FALSE(w.tmPrevSegmentTimer->isActive());
+        EXPECT_EQ(control<QTimer>(w, "tmPrevSegmentTimer")->interval(), 1000);
+        EXPECT_FALSE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
 
         // Before any choice every column but the first is white.
         QStringList expected(19, White);
@@ -158,11 +159,11 @@ TEST_F(SegmentReviewWindowTest, ShowsTheSegmentTable)
 TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
 {
     whileShown([this](TfmReviewSegments &w) {
-        w.cbOffset->setCurrentText("5");
+        control<QComboBox>(w, "cbOffset")->setCurrentText("5");
         clickHeader(w, columnOf(60));
         EXPECT_EQ(audio.calls, QStringList({"open " + audioFile(), "rewind", "setStartMs 55000", "setEndMs 80000",
                                             "play"}));
-        EXPECT_TRUE(w.tmPrevSegmentTimer->isActive());
+        EXPECT_TRUE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
         QStringList expected(19, None);
         expected[columnOf(40)] = Red;
         expected[columnOf(60)] = Yellow;
@@ -172,16 +173,16 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
 
         for (int tick = 1; tick <= 5; ++tick)
             w.tmPrevSegmentTimerTimer();
-        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 0, columnOf(40)), Red);
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 0, columnOf(40)), Red);
         w.tmPrevSegmentTimerTimer(); // the sixth tick ends the lead-in
         expected[columnOf(40)] = White;
         EXPECT_EQ(columnColours(w), expected);
-        EXPECT_TRUE(w.tmPrevSegmentTimer->isActive());
+        EXPECT_TRUE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
 
         audio.calls.clear();
         audio.position = 80000;
         w.tmPrevSegmentTimerTimer();
-        EXPECT_FALSE(w.tmPrevSegmentTimer->isActive());
+        EXPECT_FALSE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
         EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
 
         // "Call", "Time Stamp" and "Avg" choose nothing.
@@ -195,23 +196,23 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
         clickHeader(w, columnOf(0));
         EXPECT_EQ(audio.calls.mid(2, 2), QStringList({"setStartMs 0", "setEndMs 20000"}));
         EXPECT_FALSE(columnColours(w).contains(Red));
-        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 3, 1), None);
-        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 3, columnOf(0)), Yellow);
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 3, 1), None);
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 3, columnOf(0)), Yellow);
 
         // Esc closes while the segment plays: the audio and the timer stop.
         audio.calls.clear();
-        QTest::keyClick(w.cbOffset, Qt::Key_Escape);
+        QTest::keyClick(control<QComboBox>(w, "cbOffset"), Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
-        EXPECT_FALSE(w.tmPrevSegmentTimer->isActive());
+        EXPECT_FALSE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
         EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
-        w.cbOffset->setCurrentText("7");
+        control<QComboBox>(w, "cbOffset")->setCurrentText("7");
     });
 
     // The next opening starts again at offset 0 and stops nothing it did not start.
     audio.calls.clear();
     whileShown([](TfmReviewSegments &w) {
-        EXPECT_EQ(w.cbOffset->currentText(), "0");
-        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 0, columnOf(0)), White); // nothing chosen yet
+        EXPECT_EQ(control<QComboBox>(w, "cbOffset")->currentText(), "0");
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 0, columnOf(0)), White); // nothing chosen yet
         w.close();
     });
     EXPECT_TRUE(audio.calls.isEmpty());
@@ -220,36 +221,36 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
 TEST_F(SegmentReviewWindowTest, TheKeysChooseAndPlayASegmentAndStopEndsIt)
 {
     whileShown([this](TfmReviewSegments &w) {
-        EXPECT_FALSE(w.bnStop->isEnabled());
-        EXPECT_EQ(w.lblPlaying->text(), "");
-        w.lvReviewSegments->setFocus();
+        EXPECT_FALSE(control<QPushButton>(w, "bnStop")->isEnabled());
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "");
+        control<QTableWidget>(w, "lvReviewSegments")->setFocus();
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(w.lvReviewSegments, Qt::Key_Right);
+            QTest::keyClick(control<QTableWidget>(w, "lvReviewSegments"), Qt::Key_Right);
         EXPECT_EQ(w.review().playback().cursorColumn(), columnOf(40));
-        EXPECT_TRUE(w.lvReviewSegments->horizontalHeaderItem(columnOf(40))->font().underline());
-        EXPECT_FALSE(w.lvReviewSegments->horizontalHeaderItem(columnOf(20))->font().underline());
+        EXPECT_TRUE(control<QTableWidget>(w, "lvReviewSegments")->horizontalHeaderItem(columnOf(40))->font().underline());
+        EXPECT_FALSE(control<QTableWidget>(w, "lvReviewSegments")->horizontalHeaderItem(columnOf(20))->font().underline());
         EXPECT_TRUE(audio.calls.isEmpty());
 
-        QTest::keyClick(w.lvReviewSegments, Qt::Key_Return);
+        QTest::keyClick(control<QTableWidget>(w, "lvReviewSegments"), Qt::Key_Return);
         EXPECT_EQ(audio.calls, QStringList({"open " + audioFile(), "rewind", "setStartMs 40000", "setEndMs 60000",
                                             "play"}));
-        EXPECT_EQ(backgroundOf(w.lvReviewSegments, 0, columnOf(40)), Yellow);
-        EXPECT_TRUE(w.bnStop->isEnabled());
-        EXPECT_EQ(w.lblPlaying->text(), "Playing second 40 of 40 to 60");
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 0, columnOf(40)), Yellow);
+        EXPECT_TRUE(control<QPushButton>(w, "bnStop")->isEnabled());
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "Playing second 40 of 40 to 60");
         audio.position = 47000;
         w.tmPrevSegmentTimerTimer();
-        EXPECT_EQ(w.lblPlaying->text(), "Playing second 47 of 40 to 60");
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "Playing second 47 of 40 to 60");
 
-        QTest::keyClick(w.lvReviewSegments, Qt::Key_End);
-        QTest::keyClick(w.lvReviewSegments, Qt::Key_Enter);
+        QTest::keyClick(control<QTableWidget>(w, "lvReviewSegments"), Qt::Key_End);
+        QTest::keyClick(control<QTableWidget>(w, "lvReviewSegments"), Qt::Key_Enter);
         EXPECT_EQ(audio.calls.mid(audio.calls.size() - 3, 2), QStringList({"setStartMs 300000", "setEndMs 320000"}));
 
         audio.calls.clear();
-        QTest::mouseClick(w.bnStop, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "bnStop"), Qt::LeftButton);
         EXPECT_EQ(audio.calls, QStringList({"stop", "rewind"}));
-        EXPECT_FALSE(w.tmPrevSegmentTimer->isActive());
-        EXPECT_FALSE(w.bnStop->isEnabled());
-        EXPECT_EQ(w.lblPlaying->text(), "");
+        EXPECT_FALSE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
+        EXPECT_FALSE(control<QPushButton>(w, "bnStop")->isEnabled());
+        EXPECT_EQ(control<QLabel>(w, "lblPlaying")->text(), "");
         EXPECT_TRUE(w.isVisible());
     });
 }
@@ -260,7 +261,7 @@ TEST_F(SegmentReviewWindowTest, ATableThatCannotBeBuiltIsExplainedInsteadOfShown
     window.run(store, "Race"); // returns at once: nothing is shown
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({SegmentTexts::NoOffSiteRun}));
-    EXPECT_EQ(window.lvReviewSegments->rowCount(), 0);
+    EXPECT_EQ(control<QTableWidget>(window, "lvReviewSegments")->rowCount(), 0);
 }
 
 // At any font every header, cell, caption and the note show whole, and the
@@ -274,13 +275,13 @@ TEST_P(SegmentReviewFontTest, NothingIsCutOff)
     const TApplicationFontSize font(GetParam());
     TfmReviewSegments review{audio, messages};
     whileShown(review, [](TfmReviewSegments &w) {
-        EXPECT_EQ(w.lvReviewSegments->item(6, 0)->text(), "*Min-N0CALL");
+        EXPECT_EQ(control<QTableWidget>(&w, "lvReviewSegments")->item(6, 0)->text(), "*Min-N0CALL");
         EXPECT_EQ(cutOffWidgets(&w), QStringList());
         w.lvReviewSegmentsColumnClick(columnOf(40));
-        EXPECT_FALSE(w.lblPlaying->text().isEmpty());
+        EXPECT_FALSE(control<QLabel>(&w, "lblPlaying")->text().isEmpty());
         EXPECT_EQ(cutOffWidgets(&w), QStringList());
-        EXPECT_EQ(w.lvReviewSegments->horizontalScrollBar()->maximum(), 0);
-        EXPECT_EQ(w.lvReviewSegments->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(control<QTableWidget>(&w, "lvReviewSegments")->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(control<QTableWidget>(&w, "lvReviewSegments")->verticalScrollBar()->maximum(), 0);
     });
 }
 

@@ -16,6 +16,14 @@ protected:
         tree.writeLines("PaperLogs/K1ABC_2019-03-05-1407.log", {"Q1ABC"});
         tree.writeLines("Logs/K1ABC_2019-03-05-1407.log", {});
     }
+    // What the window does on any attempt to close: asks, shows a failed save,
+    // and closes when it may.
+    bool mayClose(const QStringList &lines)
+    {
+        const TResult<bool> mayClose = editor.CloseQuery(lines, messages);
+        return ShowIfProblem(messages, mayClose) && *mayClose;
+    }
+
     TempTree tree;
     FakeMessageBoxes messages;
     TPaperLogEditor editor;
@@ -25,19 +33,19 @@ TEST_F(PaperLogEditorTest, SaveForScoringWritesBothFilesAsEntered)
 {
     EXPECT_EQ(editor.caption(), "Revising log for K1ABC_2019-03-05-1407");
     EXPECT_EQ(editor.Activate(), QStringList({"Q1ABC"}));
-    EXPECT_TRUE(editor.SaveForScoring({"w9xyz", "", "q1abc", "w9xyz"}, messages));
+    EXPECT_TRUE(ShowIfProblem(messages, editor.SaveForScoring({"w9xyz", "", "q1abc", "w9xyz"})));
     const QByteArray expected("w9xyz\r\n\r\nq1abc\r\nw9xyz\r\n");
     EXPECT_EQ(tree.readBytes("Logs/K1ABC_2019-03-05-1407.log"), expected);
     EXPECT_EQ(tree.readBytes("PaperLogs/K1ABC_2019-03-05-1407.log"), expected);
     EXPECT_TRUE(editor.isSavedForScoring());
-    EXPECT_TRUE(editor.CloseQuery({"changed"}, messages));
+    EXPECT_TRUE(mayClose({"changed"}));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(PaperLogEditorTest, SaveForRevisingTouchesOnlyThePaperLog)
 {
     editor.Activate();
-    EXPECT_TRUE(editor.SaveForRevising({"JA1QRP"}, messages));
+    EXPECT_TRUE(ShowIfProblem(messages, editor.SaveForRevising({"JA1QRP"})));
     EXPECT_EQ(tree.readLines("PaperLogs/K1ABC_2019-03-05-1407.log"), QStringList({"JA1QRP"}));
     EXPECT_EQ(tree.readBytes("Logs/K1ABC_2019-03-05-1407.log"), QByteArray());
     EXPECT_FALSE(editor.isSavedForScoring());
@@ -46,21 +54,21 @@ TEST_F(PaperLogEditorTest, SaveForRevisingTouchesOnlyThePaperLog)
 TEST_F(PaperLogEditorTest, ClosingAfterEditingAsksToSave)
 {
     editor.Activate();
-    EXPECT_TRUE(editor.CloseQuery({"Q1ABC"}, messages));
+    EXPECT_TRUE(mayClose({"Q1ABC"}));
     EXPECT_TRUE(messages.shown().isEmpty());
 
     editor.MarkEdited();
-    EXPECT_FALSE(editor.CloseQuery({"Q1ABC", "NEW"}, messages));
+    EXPECT_FALSE(mayClose({"Q1ABC", "NEW"}));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::YesNoCancel), QStringList({"Save your changes?"}));
     EXPECT_EQ(tree.readLines("PaperLogs/K1ABC_2019-03-05-1407.log"), QStringList({"Q1ABC"}));
 
     messages.answerNext(TAnswer::No);
-    EXPECT_TRUE(editor.CloseQuery({"Q1ABC", "NEW"}, messages));
+    EXPECT_TRUE(mayClose({"Q1ABC", "NEW"}));
     EXPECT_EQ(tree.readLines("PaperLogs/K1ABC_2019-03-05-1407.log"), QStringList({"Q1ABC"}));
 
     editor.MarkEdited();
     messages.answerNext(TAnswer::Yes);
-    EXPECT_TRUE(editor.CloseQuery({"Q1ABC", "NEW"}, messages));
+    EXPECT_TRUE(mayClose({"Q1ABC", "NEW"}));
     EXPECT_EQ(tree.readLines("PaperLogs/K1ABC_2019-03-05-1407.log"), QStringList({"Q1ABC", "NEW"}));
     EXPECT_EQ(tree.readBytes("Logs/K1ABC_2019-03-05-1407.log"), QByteArray());
 }
@@ -69,7 +77,7 @@ TEST_F(PaperLogEditorTest, AFileThatCannotBeWrittenKeepsTheWindowOpen)
 {
     TPaperLogEditor broken("X_1", tree.path("missing/X_1.log"), tree.path("missing/Logs/X_1.log"));
     EXPECT_TRUE(broken.Activate().isEmpty());
-    EXPECT_FALSE(broken.SaveForScoring({"Q1ABC"}, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, broken.SaveForScoring({"Q1ABC"})));
     EXPECT_FALSE(broken.isSavedForScoring());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
 }

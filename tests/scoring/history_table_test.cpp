@@ -72,12 +72,12 @@ TEST(HistoryTable, MissingWorkingCopyKeepsTheWindowShut)
     TempTree tree;
     FakeMessageBoxes messages;
     THistoryList history;
-    EXPECT_FALSE(LoadHistoryTable(tree.path("ScoreHistory.csv"), history, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadHistoryTable(tree.path("ScoreHistory.csv"), history)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Can not find the ScoreHistory file - contact support"}));
 
     messages.clear();
     const QString file = tree.writeLines("ScoreHistory.csv", kRows);
-    EXPECT_TRUE(LoadHistoryTable(file, history, messages));
+    EXPECT_TRUE(ShowIfProblem(messages, LoadHistoryTable(file, history)));
     EXPECT_EQ(history.count(), 5);
     EXPECT_TRUE(messages.shown().isEmpty());
 }

@@ -12,6 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The score lines of the scores, as the command line prints them.
+QStringList scoreLines(const TLogScores &scores)
+{
+    QStringList lines;
+    for (const TLogScore &score : scores)
+        lines.append(score.line());
+    return lines;
+}
+
 struct ScoreCase
 {
     const char *name;
@@ -89,9 +98,9 @@ TEST(LogScoring, TheScoreIsTheTallyOfTheCopiedCalls)
             log.append(words.at(random.bounded(words.size())));
         const QString file = tree.writeLines("Logs/K1ABC_2019-03-05-1407.log", log);
         const TLogTally tally = TallyLog(log, validCalls);
-        QString line;
-        ASSERT_TRUE(ScoreLog(file, validCalls, &line));
-        ASSERT_EQ(line, QString("K1ABC_2019-03-05-1407,%1,%2").arg(tally.copied.size()).arg(tally.chars()))
+        TLogScore score;
+        ASSERT_TRUE(ScoreLog(file, validCalls, &score));
+        ASSERT_EQ(score.line(), QString("K1ABC_2019-03-05-1407,%1,%2").arg(tally.copied.size()).arg(tally.chars()))
             << log.join(u'|').toStdString();
     }
 }
@@ -164,9 +173,9 @@ TEST_F(PileupScoringTest, ScoresEveryLogAgainstTheNewestValidCallsAndRanks)
     tree.writeLines("data/Alpha/Logs/notes.md", {"Q1ABC"});
     tree.writeLines("data/Alpha/PaperLogs/c_2019-03-05-1409.log", {"K5Z"});
 
-    QStringList lines;
-    ASSERT_TRUE(ScorePileupLogs(store, "alpha", &lines, &messages));
-    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5", "B_2019-03-05-1408,3,13", "C_2019-03-05-1409,2,8"}));
+    TLogScores lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "alpha", &lines)));
+    EXPECT_EQ(scoreLines(lines), QStringList({"A_2019-03-05-1407,1,5", "B_2019-03-05-1408,3,13", "C_2019-03-05-1409,2,8"}));
 
     TNameList paper;
     ListPaperLogNames(store, "Alpha", &paper);
@@ -191,12 +200,28 @@ TEST_F(PileupScoringTest, OnlyFilesEndingInLogAreScored)
     tree.writeLines("data/Alpha/Logs/C_2019-03-05-1409.log.bak", {"Q1ABC", "W9XYZ"});
     tree.writeLines("data/Alpha/PaperLogs/A_2019-03-05-1407.log.QwErTy", {"Q1ABC"});
 
-    QStringList lines;
-    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
-    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    TLogScores lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
+    EXPECT_EQ(scoreLines(lines), QStringList({"A_2019-03-05-1407,1,5"}));
     TNameList paper;
     ListPaperLogNames(store, "Alpha", &paper);
     EXPECT_TRUE(paper.isEmpty());
+}
+
+// A score travels as its figures, not as a line cut up again at every "_"
+// and ",": a log whose name has one "_" too many keeps its count of calls
+// (cut up, the time stamp's year became the score).
+TEST_F(PileupScoringTest, ALogNameWithAnExtraUnderscoreKeepsItsScore)
+{
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ"});
+    tree.writeLines("data/Alpha/Logs/K1_ABC_2019-03-05-1407.log", {"Q1ABC"});
+    TLogScores logScores;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &logScores)));
+    TPlayerScoreList scores;
+    BuildRankedScores(logScores, {}, scores);
+    ASSERT_EQ(scores.count(), 1);
+    EXPECT_EQ(scores.at(0)->GetCallsCopied(), 1);
+    EXPECT_EQ(scores.at(0)->GetCharsInCalls(), 5);
 }
 
 TEST_F(PileupScoringTest, ALogWhoseNameIsNotUtf8IsNamedAsSkipped)
@@ -205,9 +230,9 @@ TEST_F(PileupScoringTest, ALogWhoseNameIsNotUtf8IsNamedAsSkipped)
     tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
     tree.writeRawName("data/Alpha/Logs", "B\xD6_2019-03-05-1408.log", "Q1ABC\r\n");
 
-    QStringList lines;
-    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
-    EXPECT_EQ(lines, QStringList({"A_2019-03-05-1407,1,5"}));
+    TLogScores lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
+    EXPECT_EQ(scoreLines(lines), QStringList({"A_2019-03-05-1407,1,5"}));
     const QStringList errors = messages.textsOf(FakeMessageBoxes::Kind::Error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(u"B\uFFFD_2019-03-05-1408.log"_s)) << errors.first().toStdString();
@@ -227,31 +252,31 @@ TEST_F(PileupScoringTest, ManyLogsKeepTheirOrderAndTheFirstUnreadableIsNamed)
         tree.writeLines("data/Alpha/Logs/" + name + ".log", calls);
         expected.append(name + (i % 3 ? ",1,5" : ",2,10"));
     }
-    QStringList lines;
-    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
-    EXPECT_EQ(lines, expected);
+    TLogScores lines;
+    ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
+    EXPECT_EQ(scoreLines(lines), expected);
 
     tree.makeFifo("data/Alpha/Logs/P0321X_2019-03-05-1407.log");
     tree.makeFifo("data/Alpha/Logs/P0444X_2019-03-05-1407.log");
-    QString error;
-    EXPECT_FALSE(ScorePileupLogs(store, "Alpha", &lines, &messages, &error));
+    const TStatus scored = ScorePileupLogs(store, "Alpha", &lines);
+    EXPECT_FALSE(scored);
+    const QString error = scored ? QString() : scored.problem().text;
     EXPECT_TRUE(error.contains("P0321X_2019-03-05-1407.log")) << error.toStdString();
 }
 
 TEST_F(PileupScoringTest, MissingLogsFolderGivesNoScores)
 {
-    QStringList lines = {"stale"};
-    EXPECT_TRUE(ScorePileupLogs(store, "Alpha", &lines, &messages));
+    TLogScores lines = {{"stale"}};
+    EXPECT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-TEST_F(PileupScoringTest, MissingValidCallsFileStopsWithTheChoosersMessage)
+TEST_F(PileupScoringTest, MissingValidCallsFileStopsWithItsMessage)
 {
     tree.writeLines("data/Alpha/Logs/A_2019-03-05-1407.log", {"Q1ABC"});
-    QStringList lines;
-    QString error;
-    EXPECT_FALSE(ScorePileupLogs(store, "Alpha", &lines, &messages, &error));
+    TLogScores lines;
+    EXPECT_FALSE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"Valid calls file is missing -- cannot run this pileup"}));
     EXPECT_TRUE(lines.isEmpty());

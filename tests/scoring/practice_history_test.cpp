@@ -86,7 +86,7 @@ protected:
     {
         TPracticeHistoryList list;
         list.add(new TPracticeHistory(pileup));
-        EXPECT_TRUE(ComputePracticeStats(pileups.store, list, clock, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, ComputePracticeStats(pileups.store, list, clock)));
         return *list.at(0);
     }
 
@@ -160,7 +160,7 @@ TEST_F(PracticeStatsTest, LogsThatCannotBeScoredStopTheFigures)
     addRun("NoCalls", "A", 1, 3);
     TPracticeHistoryList list;
     list.add(new TPracticeHistory("NoCalls"));
-    EXPECT_FALSE(ComputePracticeStats(pileups.store, list, clock, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, ComputePracticeStats(pileups.store, list, clock)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
 }
 
@@ -254,7 +254,7 @@ TEST_F(PracticeStatsTest, ChoosesTheLeastPractisedAvailablePileup)
     addRun("Bravo", "A", 3, 5);
     addRun("Bravo", "B", 4, 5);
     TNameList available = TNameList::sortedUnique();
-    EXPECT_EQ(ChooseInfrequentPileup(pileups.store, pileups.scoreHistoryFile(), available, clock, messages),
+    EXPECT_EQ(valueShownIn(messages, ChooseInfrequentPileup(pileups.store, pileups.scoreHistoryFile(), available, clock)),
               std::optional<QString>("Alpha"));
     EXPECT_EQ(available.lines(), QStringList({"Alpha", "Bravo"}));
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -263,7 +263,7 @@ TEST_F(PracticeStatsTest, ChoosesTheLeastPractisedAvailablePileup)
 TEST_F(PracticeStatsTest, NothingToChooseSaysSo)
 {
     TNameList available = TNameList::sortedUnique();
-    EXPECT_FALSE(ChooseInfrequentPileup(pileups.store, pileups.scoreHistoryFile(), available, clock, messages));
+    EXPECT_FALSE(valueShownIn(messages, ChooseInfrequentPileup(pileups.store, pileups.scoreHistoryFile(), available, clock)));
     EXPECT_EQ(messages.textsOf(Kind::Information), QStringList({"There is no pileup available to start"}));
 }
 

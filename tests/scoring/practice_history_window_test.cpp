@@ -4,6 +4,7 @@
 #include "common/ui/chart_window.h"
 #include "scoring/practice_trend.h"
 #include "scoring/ui/practice_history_window.h"
+#include "support/controls.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_boxes.h"
 #include "support/list_view_clicks.h"
@@ -55,7 +56,7 @@ protected:
         whenModalShown<TfmPracticeHistory>([steps](TfmPracticeHistory *shown) {
             steps(shown);
             if (shown->isVisible())
-                QTest::keyClick(shown->lvPracticeHistorys, Qt::Key_Escape);
+                QTest::keyClick(control<TReportListView>(shown, "lvPracticeHistorys"), Qt::Key_Escape);
         });
         return window.run(pileups.store, pileups.scoreHistoryFile(), available);
     }
@@ -70,9 +71,9 @@ protected:
 TEST_F(PracticeHistoryWindowTest, ShowsTheFiguresAndRemembersTheSortColumn)
 {
     EXPECT_EQ(runWith([](TfmPracticeHistory *shown) {
-                  TReportListView *list = shown->lvPracticeHistorys;
+                  TReportListView *list = control<TReportListView>(shown, "lvPracticeHistorys");
                   EXPECT_EQ(shown->windowTitle(), "Practice History");
-                  EXPECT_EQ(shown->sbarPracticeHistory->currentMessage(),
+                  EXPECT_EQ(control<QStatusBar>(shown, "sbarPracticeHistory")->currentMessage(),
                             "Note: Scores of zero are considered aborted attempts and are excluded");
                   EXPECT_EQ(list->toolTip(), "Select a pileup and press F1 to start the selected pileup.");
                   EXPECT_EQ(listview::titles(list), QStringList({"Test Event", "Attempts", "High Score", "Low Score",
@@ -98,7 +99,7 @@ TEST_F(PracticeHistoryWindowTest, ShowsTheFiguresAndRemembersTheSortColumn)
     // A new attempt since: the figures are worked out again, in the remembered order.
     addRun("charlie", "K1ABC", 20, 25);
     runWith([](TfmPracticeHistory *shown) {
-        TReportListView *list = shown->lvPracticeHistorys;
+        TReportListView *list = control<TReportListView>(shown, "lvPracticeHistorys");
         EXPECT_EQ(listview::rows(list).first(), QStringList({"charlie", "1", "25", "25", "25", "0 Hours"}));
         EXPECT_EQ(listview::column(list, 0), QStringList({"charlie", "Bravo", "alpha"}));
         listview::clickTitle(list, static_cast<int>(TPracticeColumn::TimeSince));
@@ -113,7 +114,7 @@ TEST_F(PracticeHistoryWindowTest, F1AsksBeforeStartingTheSelectedPileup)
     messages.answerNext(TAnswer::Cancel);
     messages.answerNext(TAnswer::Ok);
     const std::optional<QString> start = runWith([this](TfmPracticeHistory *shown) {
-        TReportListView *list = shown->lvPracticeHistorys;
+        TReportListView *list = control<TReportListView>(shown, "lvPracticeHistorys");
         QTest::keyClick(list, Qt::Key_F1);
         EXPECT_TRUE(messages.shown().isEmpty()) << "no row is selected";
         listview::clickRow(list, 1);
@@ -144,20 +145,20 @@ TEST_F(PracticeHistoryWindowTest, ChartShowsTheAttemptsOfTheSelectedPileupAndSav
     QString caption;
     QString saved;
     runWith([&](TfmPracticeHistory *shown) {
-        EXPECT_EQ(shown->bnChart->text(), "Chart");
-        EXPECT_FALSE(shown->bnChart->isEnabled());
-        listview::clickRow(shown->lvPracticeHistorys, 1); // Bravo
-        EXPECT_TRUE(shown->bnChart->isEnabled());
+        EXPECT_EQ(control<QPushButton>(shown, "bnChart")->text(), "Chart");
+        EXPECT_FALSE(control<QPushButton>(shown, "bnChart")->isEnabled());
+        listview::clickRow(control<TReportListView>(shown, "lvPracticeHistorys"), 1); // Bravo
+        EXPECT_TRUE(control<QPushButton>(shown, "bnChart")->isEnabled());
         whenModalShown<TfmChart>([&](TfmChart *chart) {
             caption = chart->windowTitle();
-            for (QAbstractSeries *line : chart->chartPanel->chart()->series())
+            for (QAbstractSeries *line : control<TChartPanel>(chart, "chPractice")->chart()->series())
                 series.append(QStringLiteral("%1:%2").arg(line->name()).arg(qobject_cast<QLineSeries *>(line)->count()));
-            note = chart->chartPanel->note()->text();
-            QTest::mouseClick(chart->bnSavePng, Qt::LeftButton);
-            saved = chart->lblSaved->text();
+            note = control<TChartPanel>(chart, "chPractice")->note()->text();
+            QTest::mouseClick(control<QPushButton>(chart, "bnSavePng"), Qt::LeftButton);
+            saved = control<QLabel>(chart, "lblSaved")->text();
             chart->reject();
         });
-        QTest::mouseClick(shown->bnChart, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(shown, "bnChart"), Qt::LeftButton);
         // The history stays open under the chart.
         EXPECT_TRUE(shown->isVisible());
     });

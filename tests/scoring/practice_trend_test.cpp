@@ -18,8 +18,8 @@ double msecsOf(const QString &stamp)
 TEST(PracticeTrend, OneLinePerPlayerInTimeOrder)
 {
     const TChartData chart = PracticeTrendChart(
-        "Club Night", {"W9XYZ_2024-05-03-2000,14,60", "k1abc_2024-05-02-1930,12,50", "K1ABC_2024-05-01-1930,9,40",
-                       "K1ABC_2024-05-04-0800,0,0", "N0CALL_2024-05-02-1000,3,12"});
+        "Club Night", {{"W9XYZ_2024-05-03-2000", 14, 60}, {"k1abc_2024-05-02-1930", 12, 50}, {"K1ABC_2024-05-01-1930", 9, 40},
+                       {"K1ABC_2024-05-04-0800", 0, 0}, {"N0CALL_2024-05-02-1000", 3, 12}});
     EXPECT_EQ(chart.title, "Practice of Club Night");
     EXPECT_EQ(chart.xAxis, TChartAxis::Time);
     EXPECT_EQ(chart.xTitle, PracticeTrendTexts::Dates);
@@ -42,7 +42,7 @@ TEST(PracticeTrend, OneLinePerPlayerInTimeOrder)
 TEST(PracticeTrend, APileupNeverAttemptedHasAnEmptyChartThatSaysSo)
 {
     EXPECT_EQ(PracticeTrendChart("Club Night", {}).note, PracticeTrendTexts::NoAttempts);
-    const TChartData chart = PracticeTrendChart("Club Night", {"K1ABC_2024-05-01-1930,0,0", "K1ABC_garbled,5,20"});
+    const TChartData chart = PracticeTrendChart("Club Night", {{"K1ABC_2024-05-01-1930", 0, 0}, {"K1ABC_garbled", 5, 20}});
     EXPECT_TRUE(chart.series.isEmpty());
     EXPECT_EQ(chart.note, PracticeTrendTexts::NoAttempts + u' ' + PracticeTrendTexts::ZerosLeftOut
                               + QStringLiteral(" Logs whose names carry no run time are left out (1)."));
@@ -56,14 +56,14 @@ TEST(PracticeTrend, ScoresThePileupsLogsOnThisMachine)
     tree.addLog("Club Night", "K1ABC_2024-05-02-1930", {"K1ABC", "W9XYZ", "DL1ABC"});
     FakeMessageBoxes messages;
     TChartData chart;
-    ASSERT_TRUE(LoadPracticeTrend(tree.store, "Club Night", &chart, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, LoadPracticeTrend(tree.store, "Club Night", &chart)));
     ASSERT_EQ(chart.series.size(), 1);
     EXPECT_EQ(chart.series.first().points,
               QList<QPointF>({QPointF(msecsOf("2024-05-01-1930"), 2), QPointF(msecsOf("2024-05-02-1930"), 3)}));
     EXPECT_TRUE(messages.shown().isEmpty());
 
     QFile::remove(tree.store.wavesAndChecksFolder("Club Night") + "/calls.txt");
-    EXPECT_FALSE(LoadPracticeTrend(tree.store, "Club Night", &chart, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadPracticeTrend(tree.store, "Club Night", &chart)));
     EXPECT_EQ(messages.texts(), QStringList({ValidCallsMissingText}));
 }
 

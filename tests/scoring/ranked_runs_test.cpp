@@ -71,7 +71,7 @@ TEST_F(RankedRunsTest, RowsCarryTheOnSiteScoresOfTheLastHistoryRow)
 {
     pileups.setScoreHistory({"Alpha,K9WIN,41,33,8,YES,YES,20", "Beta,N/A,0,0,0,YES,NO,12", "alpha,,W1AW,44,30,14,YES,NO,20"});
     QList<TRankedRun> runs;
-    ASSERT_TRUE(LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs)));
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(RankedRunColumnTitles(), QStringList({"Player", "Time Stamp", "Log Type", "Score", "Top Larkmoor Score",
                                                     "Average Larkmoor Score"}));
@@ -99,7 +99,7 @@ TEST(RankedRuns, ManyNamesAreFoundAsOneByOne)
 TEST_F(RankedRunsTest, NoHistoryRowGivesZeroOnSiteScores)
 {
     QList<TRankedRun> runs;
-    ASSERT_TRUE(LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs)));
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs.at(1).cells().mid(4), QStringList({"0", "0"}));
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -110,7 +110,7 @@ TEST_F(RankedRunsTest, ALogThatCannotBeReadShowsTheReason)
     // A link to nowhere is listed as a log but cannot be read.
     ASSERT_TRUE(QFile::link(pileups.tree.path("gone.log"), pileups.tree.path("data/Alpha/Logs/Z_2019-03-05-1410.log")));
     QList<TRankedRun> runs;
-    EXPECT_FALSE(LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, LoadRankedRuns(pileups.store, pileups.scoreHistoryFile(), "Alpha", &runs)));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
 }
 

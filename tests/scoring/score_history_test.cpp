@@ -88,10 +88,10 @@ protected:
 TEST_F(HistoryFileTest, LoadKeepsFileOrderAndAMissingFileIsEmpty)
 {
     THistoryList list;
-    EXPECT_TRUE(LoadScoreHistory(file(), list));
+    EXPECT_TRUE(TScoreHistoryFile::Load(file(), list));
     EXPECT_EQ(list.count(), 0);
     tree.writeLines("ScoreHistory.csv", {"Zulu,K1ABC,40,30,10,YES,YES,20", "", "Alpha,N/A,0,0,0,YES,NO,12"});
-    ASSERT_TRUE(LoadScoreHistory(file(), list));
+    ASSERT_TRUE(TScoreHistoryFile::Load(file(), list));
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(0)->Event, "Zulu");
     EXPECT_TRUE(list.at(1)->Event.isEmpty());

@@ -1,5 +1,6 @@
 #include "common/ui/report_list_view.h"
 #include "scoring/ui/score_history_window.h"
+#include "support/controls.h"
 #include "support/fake_document_opener.h"
 #include "support/fake_message_boxes.h"
 #include "support/list_view_clicks.h"
@@ -35,7 +36,7 @@ protected:
         whenModalShown<TfmScoreHistory>([steps](TfmScoreHistory *shown) {
             steps(shown);
             if (shown->isVisible())
-                QTest::keyClick(shown->lvScores, Qt::Key_Escape);
+                QTest::keyClick(control<TReportListView>(shown, "lvScores"), Qt::Key_Escape);
         });
         return window.run(file);
     }
@@ -58,27 +59,27 @@ TEST_F(ScoreHistoryWindowTest, ShowsTheRowsAndRemembersTheSortColumn)
 {
     EXPECT_EQ(runWith([](TfmScoreHistory *shown) {
                   EXPECT_EQ(shown->windowTitle(), "Score History - Results from the on-site competitions");
-                  EXPECT_EQ(shown->sbarNotes->currentMessage(),
+                  EXPECT_EQ(control<QStatusBar>(shown, "sbarNotes")->currentMessage(),
                             "Test Data indicates availability of the audio and check files. Timed Scores indicates "
                             "availability of data necessary for Morse Race.");
-                  EXPECT_EQ(shown->lvScores->toolTip(), "Select a pileup and press F1 to start the selected pileup.");
-                  EXPECT_EQ(listview::titles(shown->lvScores),
+                  EXPECT_EQ(control<TReportListView>(shown, "lvScores")->toolTip(), "Select a pileup and press F1 to start the selected pileup.");
+                  EXPECT_EQ(listview::titles(control<TReportListView>(shown, "lvScores")),
                             QStringList({"Event", "Winner", "Top Score", "Average Score", "Top - Average",
                                          "Test Data", "Timed Scores"}));
-                  EXPECT_EQ(listview::rows(shown->lvScores),
+                  EXPECT_EQ(listview::rows(control<TReportListView>(shown, "lvScores")),
                             QList<QStringList>({{"alpha", "N/A", "0", "0", "0", "YES", "NO"},
                                                 {"bravo", "W1AW", "38", "35", "5", "NO", "NO"},
                                                 {"Charlie", "K2XYZ", "45", "30", "15", "NO", "YES"},
                                                 {"Delta", "k2xyz", "40", "30", "10", "YES", "NO"}}));
-                  EXPECT_EQ(shown->lvScores->item(0, 2)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
-                  EXPECT_EQ(shown->lvScores->item(0, 5)->textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
+                  EXPECT_EQ(control<TReportListView>(shown, "lvScores")->item(0, 2)->textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+                  EXPECT_EQ(control<TReportListView>(shown, "lvScores")->item(0, 5)->textAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
                   // Every column shows its title and its widest cell in full.
-                  for (int column = 0; column < shown->lvScores->columnCount(); ++column) {
-                      EXPECT_GE(shown->lvScores->columnWidth(column),
-                                shown->lvScores->horizontalHeader()->sectionSizeHint(column));
+                  for (int column = 0; column < control<TReportListView>(shown, "lvScores")->columnCount(); ++column) {
+                      EXPECT_GE(control<TReportListView>(shown, "lvScores")->columnWidth(column),
+                                control<TReportListView>(shown, "lvScores")->horizontalHeader()->sectionSizeHint(column));
                   }
-                  listview::clickTitle(shown->lvScores, static_cast<int>(THistoryColumn::TestData));
-                  EXPECT_EQ(listview::column(shown->lvScores, 0), QStringList({"Charlie", "bravo", "Delta", "alpha"}));
+                  listview::clickTitle(control<TReportListView>(shown, "lvScores"), static_cast<int>(THistoryColumn::TestData));
+                  EXPECT_EQ(listview::column(control<TReportListView>(shown, "lvScores"), 0), QStringList({"Charlie", "bravo", "Delta", "alpha"}));
               }),
               std::nullopt);
     EXPECT_FALSE(window.isVisible());
@@ -87,9 +88,9 @@ TEST_F(ScoreHistoryWindowTest, ShowsTheRowsAndRemembersTheSortColumn)
     // The file changed meanwhile: it is read again, in the remembered order.
     tree.writeLines("ScoreHistory.csv", {"Delta,k2xyz,40,30,10,YES,NO,20", "Echo,A1BC,45,32,13,NO,YES,20"});
     runWith([](TfmScoreHistory *shown) {
-        EXPECT_EQ(listview::column(shown->lvScores, 0), QStringList({"Echo", "Delta"}));
-        listview::clickTitle(shown->lvScores, static_cast<int>(THistoryColumn::Event));
-        EXPECT_EQ(listview::column(shown->lvScores, 0), QStringList({"Delta", "Echo"}));
+        EXPECT_EQ(listview::column(control<TReportListView>(shown, "lvScores"), 0), QStringList({"Echo", "Delta"}));
+        listview::clickTitle(control<TReportListView>(shown, "lvScores"), static_cast<int>(THistoryColumn::Event));
+        EXPECT_EQ(listview::column(control<TReportListView>(shown, "lvScores"), 0), QStringList({"Delta", "Echo"}));
     });
     EXPECT_EQ(window.sortColumn(), THistoryColumn::Event);
     EXPECT_TRUE(messages.shown().isEmpty());
@@ -100,7 +101,7 @@ TEST_F(ScoreHistoryWindowTest, F1StartsOnlyASelectedPileupWithTestData)
     messages.answerNext(TAnswer::Cancel);
     messages.answerNext(TAnswer::Ok);
     const std::optional<QString> start = runWith([this](TfmScoreHistory *shown) {
-        TReportListView *list = shown->lvScores;
+        TReportListView *list = control<TReportListView>(shown, "lvScores");
         QTest::keyClick(list, Qt::Key_F1);
         EXPECT_TRUE(messages.shown().isEmpty()) << "no row is selected";
 
@@ -129,7 +130,7 @@ TEST_F(ScoreHistoryWindowTest, F1StartsOnlyASelectedPileupWithTestData)
 TEST_F(ScoreHistoryWindowTest, DoubleClickOpensTheWinnersLookupPage)
 {
     runWith([](TfmScoreHistory *shown) {
-        TReportListView *list = shown->lvScores;
+        TReportListView *list = control<TReportListView>(shown, "lvScores");
         // Below the last row: nothing is selected, nothing opens.
         listview::doubleClickAt(list, QPoint(10, list->viewport()->height() - 5));
         listview::doubleClickAt(list, listview::cellCentre(list, 0)); // alpha: no winner

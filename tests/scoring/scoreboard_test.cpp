@@ -23,7 +23,7 @@ protected:
     TScoreboard build(const TPileupName &pileup)
     {
         TScoreboard board;
-        EXPECT_TRUE(BuildPileupScoreboard(pileups.store, pileups.scoreHistoryFile(), pileup, &board, messages));
+        EXPECT_TRUE(ShowIfProblem(messages, BuildPileupScoreboard(pileups.store, pileups.scoreHistoryFile(), pileup, &board)));
         return board;
     }
 
@@ -61,7 +61,7 @@ TEST_F(ScoreboardTest, MissingValidCallsFileAbandonsTheBoardWithTheChoosersMessa
 {
     pileups.addLog("Delta", "A_2019-03-05-1407", {"C001"});
     TScoreboard board;
-    EXPECT_FALSE(BuildPileupScoreboard(pileups.store, pileups.scoreHistoryFile(), "Delta", &board, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, BuildPileupScoreboard(pileups.store, pileups.scoreHistoryFile(), "Delta", &board)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
 }
 
@@ -70,7 +70,7 @@ TEST_F(ScoreboardTest, CsvHasTheFixedHeaderThenOneCrLfLinePerRow)
     const TScoreboard board = build("Alpha");
     const QString file = pileups.tree.path("saved/board"); // no extension: written as chosen
     pileups.tree.makeFolder("saved");
-    ASSERT_TRUE(WriteScoreboardCsv(file, board.rows, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteScoreboardCsv(file, board.rows)));
     const QByteArray bytes = pileups.tree.readBytes("saved/board");
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 5); // four lines and the empty rest after the last line end
@@ -83,21 +83,21 @@ TEST_F(ScoreboardTest, CsvHasTheFixedHeaderThenOneCrLfLinePerRow)
 TEST_F(ScoreboardTest, CsvReplacesAnExistingFile)
 {
     const QString file = pileups.tree.writeLines("saved/board.csv", {"old", "old", "old", "old", "old"});
-    ASSERT_TRUE(WriteScoreboardCsv(file, build("Alpha").rows, messages));
+    ASSERT_TRUE(ShowIfProblem(messages, WriteScoreboardCsv(file, build("Alpha").rows)));
     EXPECT_EQ(pileups.tree.readLines("saved/board.csv").size(), 4);
 }
 
 TEST_F(ScoreboardTest, EmptyBoardIsNotWritten)
 {
     const QString file = pileups.tree.path("board.csv");
-    EXPECT_FALSE(WriteScoreboardCsv(file, {}, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, WriteScoreboardCsv(file, {})));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"No data on scoreboard. Show scoreboard first"}));
     EXPECT_FALSE(pileups.tree.exists("board.csv"));
 }
 
 TEST_F(ScoreboardTest, CsvThatCannotBeWrittenShowsTheReason)
 {
-    EXPECT_FALSE(WriteScoreboardCsv(pileups.tree.path("no/such/folder/board.csv"), build("Alpha").rows, messages));
+    EXPECT_FALSE(ShowIfProblem(messages, WriteScoreboardCsv(pileups.tree.path("no/such/folder/board.csv"), build("Alpha").rows)));
     ASSERT_EQ(messages.textsOf(Kind::Error).size(), 1);
     EXPECT_TRUE(messages.textsOf(Kind::Error).first().contains("board.csv"));
 }

@@ -1,5 +1,6 @@
 #include "common/ui/report_list_view.h"
 #include "scoring/ui/scores_table_window.h"
+#include "support/controls.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 
@@ -55,11 +56,11 @@ TEST_F(ScoresTableTest, ShowsTheBoardWithTheFinishedRunInYellow)
 {
     const bool csv = show([](TfmScoresTable *t) {
         EXPECT_EQ(t->windowTitle(), "Scores for Alpha");
-        ASSERT_EQ(t->lvScores->rowCount(), 2);
-        EXPECT_EQ(t->lvScores->item(1, 5)->text(), "Paper Log");
-        EXPECT_NE(t->lvScores->item(0, 0)->background().color(), QColor(255, 255, 0));
-        EXPECT_EQ(t->lvScores->item(1, 3)->background().color(), QColor(255, 255, 0));
-        EXPECT_EQ(t->pnWinner->text(), "K1ABC with a score of 40 was the on-site winner. The average score was 30.");
+        ASSERT_EQ(control<TReportListView>(t, "lvScores")->rowCount(), 2);
+        EXPECT_EQ(control<TReportListView>(t, "lvScores")->item(1, 5)->text(), "Paper Log");
+        EXPECT_NE(control<TReportListView>(t, "lvScores")->item(0, 0)->background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(control<TReportListView>(t, "lvScores")->item(1, 3)->background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(control<QLabel>(t, "pnWinner")->text(), "K1ABC with a score of 40 was the on-site winner. The average score was 30.");
         QTest::keyClick(t, Qt::Key_Escape);
     });
     EXPECT_FALSE(csv);
@@ -67,20 +68,20 @@ TEST_F(ScoresTableTest, ShowsTheBoardWithTheFinishedRunInYellow)
 
 TEST_F(ScoresTableTest, WriteToCsvClosesTheBoardAskingForTheFile)
 {
-    EXPECT_TRUE(show([](TfmScoresTable *t) { t->bnWriteCsv->click(); }));
+    EXPECT_TRUE(show([](TfmScoresTable *t) { control<QPushButton>(t, "bnWriteCsv")->click(); }));
 }
 
 TEST_F(ScoresTableTest, DoubleClickOpensOnlyPaperLogs)
 {
     show([](TfmScoresTable *t) {
-        t->lvScores->selectRow(0);
+        control<TReportListView>(t, "lvScores")->selectRow(0);
         t->lvScoresDblClick();
     });
     EXPECT_TRUE(revised.isEmpty());
 
     savedForScoring = true;
     show([](TfmScoresTable *t) {
-        t->lvScores->selectRow(1);
+        control<TReportListView>(t, "lvScores")->selectRow(1);
         t->lvScoresDblClick();
         EXPECT_FALSE(t->isVisible());
     });
@@ -96,9 +97,9 @@ TEST_F(ScoresTableTest, AfterARunTheBoardOffersTheReviewOfThatRun)
     QStringList reviewed;
     table.setRunReviewer([&reviewed](const QString &runName) { reviewed.append(runName); });
     whenModalShown<TfmScoresTable>([](TfmScoresTable *t) {
-        EXPECT_TRUE(t->bnReviewRun->isVisible());
-        EXPECT_EQ(t->bnReviewRun->text(), "Review This Run");
-        QTest::mouseClick(t->bnReviewRun, Qt::LeftButton);
+        EXPECT_TRUE(control<QPushButton>(t, "bnReviewRun")->isVisible());
+        EXPECT_EQ(control<QPushButton>(t, "bnReviewRun")->text(), "Review This Run");
+        QTest::mouseClick(control<QPushButton>(t, "bnReviewRun"), Qt::LeftButton);
         // The review opens over the board, which stays.
         EXPECT_TRUE(t->isVisible());
         t->reject();
@@ -110,7 +111,7 @@ TEST_F(ScoresTableTest, AfterARunTheBoardOffersTheReviewOfThatRun)
     for (const auto &[highlight, offer] : {std::pair{QString("W9XYZ_2019-03-05-1410"), false},
                                            std::pair{QString("N0CALL_2019-03-05-1500"), true}}) {
         whenModalShown<TfmScoresTable>([](TfmScoresTable *t) {
-            EXPECT_FALSE(t->bnReviewRun->isVisible());
+            EXPECT_FALSE(control<QPushButton>(t, "bnReviewRun")->isVisible());
             t->reject();
         });
         table.run(board(), highlight, offer);

@@ -62,7 +62,8 @@ TEST_F(ChooserTest, AValidCallsFileWhoseNameIsNotUtf8IsNamedAsSkipped)
     file("pileup.wav", kOlder);
     tree.writeRawName("WavesAndChecks", "calls-\xE9t\xE9.txt", "K1ABC\r\n");
     FakeMessageBoxes messages;
-    EXPECT_TRUE(FindValidCallsFile(folder(), &messages).isEmpty());
+    EXPECT_TRUE(FindValidCallsFile(folder()).isEmpty());
+    EXPECT_FALSE(valueShownIn(messages, RequireValidCallsFile(folder())));
     const QStringList errors = messages.textsOf(FakeMessageBoxes::Kind::Error);
     ASSERT_EQ(errors.size(), 2);
     EXPECT_TRUE(errors.at(0).contains(QString::fromUtf8("calls-\xEF\xBF\xBDt\xEF\xBF\xBD.txt"))) << errors.at(0).toStdString();
@@ -76,15 +77,13 @@ TEST_F(ChooserTest, AMarkInTheFolderPathQualifiesEveryFile)
     EXPECT_EQ(FindValidCallsFile(tree.path("old.txt.d")), path);
 }
 
-TEST_F(ChooserTest, MissingValidCallsFileIsReportedOnlyWhenAsked)
+// The chooser only looks: whoever needs the file says that it is missing
+// (ValidCallsMissingText), as scoring a pileup without one does.
+TEST_F(ChooserTest, MissingValidCallsFileGivesNothing)
 {
     file("pileup.wav", kOlder);
-    FakeMessageBoxes messages;
     EXPECT_TRUE(FindValidCallsFile(folder()).isEmpty());
-    EXPECT_TRUE(messages.shown().isEmpty());
-    EXPECT_TRUE(FindValidCallsFile(folder(), &messages).isEmpty());
-    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
-              QStringList({"Valid calls file is missing -- cannot run this pileup"}));
+    EXPECT_EQ(ValidCallsMissingText, "Valid calls file is missing -- cannot run this pileup");
     EXPECT_TRUE(FindAudioFile(tree.path("missing")).isEmpty());
 }
 

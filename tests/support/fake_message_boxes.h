@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/message_boxes.h"
+#include "common/result.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // Records every message and question, and answers questions from a queue
 // (Cancel when the queue is empty).
@@ -36,3 +39,13 @@ private:
     QList<Shown> m_shown;
     QList<TAnswer> m_answers;
 };
+
+// The value of a result, after showing its problem as a window does; nothing
+// when there was one.
+template <typename T>
+std::optional<T> valueShownIn(IMessageBoxes &messages, const TResult<T> &result)
+{
+    if (!ShowIfProblem(messages, result))
+        return std::nullopt;
+    return result.value();
+}

@@ -14,12 +14,12 @@ int runClearLogs(TCliContext &context, const TCliArgs &args)
     if (!pileup)
         return CliFailure;
     TClearLogs dialog;
-    if (!OpenClearLogs(store, context.folders.scoreHistoryFile, *pileup, &dialog, context.messages))
+    if (!ShowIfProblem(context.messages, OpenClearLogs(store, context.folders.scoreHistoryFile, *pileup, &dialog)))
         return CliFailure;
     if (!cliCheckNamedRuns(context, dialog.runs, pileup->text(), runNames, &dialog.checks))
         return CliFailure;
     QStringList removed;
-    const bool ok = RemoveCheckedLogs(store, dialog, context.messages, &removed);
+    const bool ok = ShowIfProblem(context.messages, RemoveCheckedLogs(store, dialog, &removed));
     cliPrintLines(context, removed);
     return ok ? CliOk : CliFailure;
 }

@@ -13,7 +13,7 @@ int runHistory(TCliContext &context, const TCliArgs &args)
         return CliUsage;
 
     THistoryList history;
-    if (!LoadHistoryTable(context.folders.scoreHistoryFile, history, context.messages))
+    if (!ShowIfProblem(context.messages, LoadHistoryTable(context.folders.scoreHistoryFile, history)))
         return CliFailure;
     SortHistory(history, static_cast<THistoryColumn>(*column));
     cliPrintRow(context, HistoryColumnTitles());

@@ -52,8 +52,9 @@ int runImport(TCliContext &context, const TCliArgs &args)
         return CliFailure;
     }
 
-    const TImportOutcome outcome = ImportPileup(store, context.folders.scoreHistoryFile,
-                                                context.folders.scoreHistoryBackupFile, import, context.messages);
+    const TImportOutcome outcome =
+        ImportPileup(store, context.folders.scoreHistoryFile, context.folders.scoreHistoryBackupFile, import);
+    ShowProblems(context.messages, outcome.problems);
     if (!outcome.registered)
         return CliFailure;
     context.out << "Imported \"" << import.name << "\"\n"

@@ -10,9 +10,9 @@ const QString Name = QStringLiteral("infrequent");
 int runInfrequent(TCliContext &context, const TCliArgs &)
 {
     TNameList available = TNameList::sortedUnique();
-    const std::optional<QString> pileup = ChooseInfrequentPileup(
-        cliStore(context), context.folders.scoreHistoryFile, available, context.clock, context.messages);
-    if (!pileup)
+    const TResult<QString> pileup =
+        ChooseInfrequentPileup(cliStore(context), context.folders.scoreHistoryFile, available, context.clock);
+    if (!ShowIfProblem(context.messages, pileup))
         return CliFailure;
     context.out << *pileup << '\n';
     return CliOk;

@@ -17,7 +17,7 @@ int runPracticeHistory(TCliContext &context, const TCliArgs &args)
     TNameList available = TNameList::sortedUnique();
     TPracticeHistoryList history;
     ListPracticePileups(context.folders.scoreHistoryFile, available, history);
-    if (!ComputePracticeStats(store, history, context.clock, context.messages))
+    if (!ShowIfProblem(context.messages, ComputePracticeStats(store, history, context.clock)))
         return CliFailure;
     SortPracticeHistory(history, static_cast<TPracticeColumn>(*column));
     cliPrintRow(context, PracticeHistoryColumnTitles());

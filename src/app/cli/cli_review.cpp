@@ -30,7 +30,7 @@ int runReview(TCliContext &context, const TCliArgs &args)
         return CliFailure;
     const TPileupName pileup = storedName(store, *known);
     QList<TReviewRun> runs;
-    if (!ListReviewRuns(store, pileup, &runs, context.messages))
+    if (!ShowIfProblem(context.messages, ListReviewRuns(store, pileup, &runs)))
         return CliFailure;
     const int index = FindReviewRun(runs, runName);
     if (index < 0) {

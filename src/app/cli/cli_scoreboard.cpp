@@ -15,9 +15,9 @@ int runScoreboard(TCliContext &context, const TCliArgs &args)
         return CliFailure;
 
     TScoreboard board;
-    if (!BuildPileupScoreboard(store, context.folders.scoreHistoryFile, *pileup, &board, context.messages))
+    if (!ShowIfProblem(context.messages, BuildPileupScoreboard(store, context.folders.scoreHistoryFile, *pileup, &board)))
         return CliFailure;
-    if (csvFile && !WriteScoreboardCsv(*csvFile, board.rows, context.messages))
+    if (csvFile && !ShowIfProblem(context.messages, WriteScoreboardCsv(*csvFile, board.rows)))
         return CliFailure;
     cliPrintLines(context, ScoreboardCsvLines(board.rows));
     return CliOk;

@@ -2,6 +2,7 @@
 
 #include "app/cli/cli_command.h"
 #include "app/cli/cli_commands.h"
+#include "common/result.h"
 #include "store/pileup_store.h"
 #include "scoring/ranked_runs.h"
 

@@ -33,7 +33,7 @@ int runWriteReports(TCliContext &context, const TCliArgs &args)
 
     const TPileupStore store = cliStore(context);
     TReportCandidates candidates;
-    if (!LoadReportCandidates(store, context.folders.scoreHistoryFile, *pileup, &candidates, context.messages))
+    if (!ShowIfProblem(context.messages, LoadReportCandidates(store, context.folders.scoreHistoryFile, *pileup, &candidates)))
         return CliFailure;
     const std::optional<QList<bool>> marks = chosenRuns(context, candidates, all, best, runNames);
     if (!marks)
@@ -44,7 +44,7 @@ int runWriteReports(TCliContext &context, const TCliArgs &args)
             ticked.append(candidates.runs.at(i));
     }
     QStringList written;
-    const bool ok = WriteReports(store, *pileup, ticked, context.messages, &written);
+    const bool ok = ShowIfProblem(context.messages, WriteReports(store, *pileup, ticked, &written));
     cliPrintLines(context, written);
     return ok ? CliOk : CliFailure;
 }

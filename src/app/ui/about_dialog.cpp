@@ -35,6 +35,8 @@ TfmAbout::TfmAbout(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     imgAbout = new TAboutPicture(this);
+
+    imgAbout->setObjectName(QStringLiteral("imgAbout"));
     imgAbout->setFixedSize(AboutPictureSize);
     pnVersion = panel(QStringLiteral("pnVersion"), QStringLiteral("Version ") + QStringLiteral(QUORVEX_VERSION), 3, this);
     pnSoftware = panel(QStringLiteral("pnSoftware"), QStringLiteral("Software: Tavrik Quorvex developers"), 0, this);

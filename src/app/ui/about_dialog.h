@@ -17,6 +17,7 @@ public:
     // Shows the box modally, centred on the screen.
     void run();
 
+private:
     QWidget *imgAbout;
     QLabel *pnVersion;
     QLabel *pnSoftware;

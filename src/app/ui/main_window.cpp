@@ -112,7 +112,9 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     setCentralWidget(buildCentralArea());
 
     sbarPanel0 = new TElidedLabel(QStringLiteral("Pileup: NONE started"), this);
+    sbarPanel0->setObjectName(QStringLiteral("sbarPanel0"));
     sbarPanel1 = new TElidedLabel(QStringLiteral("Logging to "), this);
+    sbarPanel1->setObjectName(QStringLiteral("sbarPanel1"));
     // Wide enough for its first text at any font.
     const QFontMetrics panelFont = sbarPanel0->fontMetrics();
     sbarPanel0->setFixedWidth(
@@ -124,6 +126,8 @@ TfmMain::TfmMain(IMessageBoxes &messages, const IClock &clock, IAudioPlayer &aud
     setStatusHintShown(true);
 
     tmRemainTime = new QTimer(this);
+
+    tmRemainTime->setObjectName(QStringLiteral("tmRemainTime"));
     tmRemainTime->setInterval(1000);
     connect(tmRemainTime, &QTimer::timeout, this, &TfmMain::tmRemainTimeTimer);
 

@@ -92,19 +92,6 @@ public:
     bool applyStyle(const QString &style) override;
     void showActiveScoreboard(const QString &highlightName) override;
 
-    // Named as the window's controls, for the window's own wiring and for tests.
-    QPlainTextEdit *moGettingStarted;
-    QLabel *pnLogInstruct;
-    TLinkLabel *lblShow;
-    TLinkLabel *lblSwitch;
-    QPlainTextEdit *moInstruct;
-    QLineEdit *ebPlayerCall;
-    QLineEdit *ebLoggedCall;
-    QLabel *pnBottomInstruct;
-    TElidedLabel *sbarPanel0;
-    TElidedLabel *sbarPanel1;
-    QTimer *tmRemainTime;
-
     // The run timer's event, every second while a run is in progress.
     void tmRemainTimeTimer();
 
@@ -134,6 +121,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each with its own name as its object name: tests find them by it.
+    QPlainTextEdit *moGettingStarted;
+    QLabel *pnLogInstruct;
+    TLinkLabel *lblShow;
+    TLinkLabel *lblSwitch;
+    QPlainTextEdit *moInstruct;
+    QLineEdit *ebPlayerCall;
+    QLineEdit *ebLoggedCall;
+    QLabel *pnBottomInstruct;
+    TElidedLabel *sbarPanel0;
+    TElidedLabel *sbarPanel1;
+    QTimer *tmRemainTime;
+
     QWidget *buildCentralArea();
     void buildMenus();
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);

@@ -18,7 +18,7 @@ TfmChart::TfmChart(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("fmChart"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMaximizeButtonHint);
-    chartPanel = new TChartPanel(QStringLiteral("chPractice"), this);
+    m_chartPanel = new TChartPanel(QStringLiteral("chPractice"), this);
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
     lblSaved->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -36,7 +36,7 @@ TfmChart::TfmChart(QWidget *parent) : QDialog(parent)
     buttons->addWidget(bnSavePng);
     buttons->addWidget(bnClose);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(chartPanel, 1);
+    layout->addWidget(m_chartPanel, 1);
     layout->addLayout(buttons);
     resize(760, 520);
 }
@@ -47,7 +47,7 @@ void TfmChart::run(const QString &caption, const TChartData &data, const QString
     m_pngFolder = pngFolder;
     m_pngName = pngName;
     lblSaved->clear();
-    chartPanel->setChart(data);
+    m_chartPanel->setChart(data);
     centreOnScreen(this);
     exec();
 }
@@ -55,6 +55,6 @@ void TfmChart::run(const QString &caption, const TChartData &data, const QString
 void TfmChart::bnSavePngClick()
 {
     QString error;
-    const QString path = chartPanel->savePng(m_pngFolder, m_pngName, &error);
+    const QString path = m_chartPanel->savePng(m_pngFolder, m_pngName, &error);
     lblSaved->setText(SavedFileText(path, error));
 }

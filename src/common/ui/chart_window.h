@@ -21,15 +21,15 @@ public:
     // `pngFolder`/`pngName`.
     void run(const QString &caption, const TChartData &data, const QString &pngFolder, const QString &pngName);
 
-    TChartPanel *chartPanel;
-    QPushButton *bnSavePng;
-    QPushButton *bnClose;
-    QLabel *lblSaved;
-
 public Q_SLOTS:
     void bnSavePngClick();
 
 private:
+    TChartPanel *m_chartPanel;
+    QPushButton *bnSavePng;
+    QPushButton *bnClose;
+    QLabel *lblSaved;
+
     QString m_pngFolder;
     QString m_pngName;
 };

@@ -1,17 +1,9 @@
 #include "on_site_summary_row.h"
 
 #include "common/file_system.h"
+#include "scoring/score_history.h"
 
 #include <algorithm>
-
-namespace {
-
-QString yesNo(bool flag)
-{
-    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
-}
-
-} // namespace
 
 QString OnSiteSummaryRow(const QString &pileup, QList<TOnSiteTotals> runs, bool hasTestData,
                          bool hasTimedScores, const QString &introText)
@@ -22,19 +14,16 @@ QString OnSiteSummaryRow(const QString &pileup, QList<TOnSiteTotals> runs, bool 
     std::stable_sort(runs.begin(), runs.end(), [](const TOnSiteTotals &a, const TOnSiteTotals &b) {
         return a.calls != b.calls ? a.calls > b.calls : a.chars > b.chars;
     });
-    QString winner = QStringLiteral("N/A");
-    qint64 top = 0;
-    qint64 average = 0;
+    TScoreHistoryRow row{.event = pileup, .hasTestData = hasTestData, .hasTimedScores = hasTimedScores,
+                         .introSkipText = introText};
     if (!runs.isEmpty()) {
-        winner = runs.first().player;
-        top = runs.first().calls;
+        row.winner = runs.first().player;
+        // A timed-score file never counts fewer than no calls.
+        row.topScore = static_cast<quint32>(std::max(0, runs.first().calls));
         qint64 sum = 0;
         for (const TOnSiteTotals &run : runs)
-            sum += run.calls;
-        average = (sum + runs.size() - 1) / runs.size();
+            sum += std::max(0, run.calls);
+        row.averageScore = static_cast<quint32>((sum + runs.size() - 1) / runs.size());
     }
-    return QStringList({pileup, winner, QString::number(top), QString::number(average),
-                        QString::number(std::max<qint64>(0, top - average)), yesNo(hasTestData),
-                        yesNo(hasTimedScores), introText})
-        .join(u',');
+    return row.line();
 }

@@ -78,7 +78,7 @@ QRadioButton *TfmClearLogs::clearControlItem(int index) const
 
 void TfmClearLogs::run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup)
 {
-    if (!OpenClearLogs(store, scoreHistoryFile, pileup, &m_clearLogs, m_messages))
+    if (!ShowIfProblem(m_messages, OpenClearLogs(store, scoreHistoryFile, pileup, &m_clearLogs)))
         return;
     m_store = &store;
     setWindowTitle(m_clearLogs.caption);
@@ -116,6 +116,6 @@ void TfmClearLogs::bnContinueClick()
     if (!m_store)
         return;
     m_clearLogs.checks = lvClearLogs->checks();
-    RemoveCheckedLogs(*m_store, m_clearLogs, m_messages);
+    ShowProblems(m_messages, RemoveCheckedLogs(*m_store, m_clearLogs));
     FillList();
 }

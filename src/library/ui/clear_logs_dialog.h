@@ -31,12 +31,12 @@ public:
     // The radio item at `index` (in the order of ClearCheckItems()).
     QRadioButton *clearControlItem(int index) const;
 
+private:
     QGroupBox *rgClearControl;
     TReportListView *lvClearLogs;
     QPushButton *bnContinue;
     QPushButton *bnCancel;
 
-private:
     void FillList();
     void rgClearControlClick(int index);
     void bnContinueClick();

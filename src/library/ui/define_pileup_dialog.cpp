@@ -53,10 +53,6 @@ TfmDefinePileup::TfmDefinePileup(IMessageBoxes &messages, IAudioPlayer &audio, Q
 
     GroupBox1 = new TIntroSkipGroup(audio, messages, this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    bnStartAudio = GroupBox1->bnStartAudio;
-    bnStopAudio = GroupBox1->bnStopAudio;
-    mebSkipSecs = GroupBox1->mebSkipSecs;
-    tmSkipSecs = GroupBox1->tmSkipSecs;
     sbarFiles = new TFilePanelsBar(this);
 
     ArrangeListeningDialog(this, buildEntries(), GroupBox1, buildButtons(), sbarFiles);
@@ -74,8 +70,11 @@ QWidget *TfmDefinePileup::buildEntries()
     bnBrowseCalls = browseButton(QStringLiteral("bnBrowseCalls"), entries);
     bnBrowseAudio = browseButton(QStringLiteral("bnBrowseAudio"), entries);
     lblPileupName = new QLabel(QStringLiteral("Name of Pileup"), entries);
+    lblPileupName->setObjectName(QStringLiteral("lblPileupName"));
     lblValidCalls = new QLabel(QStringLiteral("Valid Calls File"), entries);
+    lblValidCalls->setObjectName(QStringLiteral("lblValidCalls"));
     lblAudioFile = new QLabel(QStringLiteral("Audio File"), entries);
+    lblAudioFile->setObjectName(QStringLiteral("lblAudioFile"));
     lblPileupName->setBuddy(ebPileupName);
     lblValidCalls->setBuddy(ebValidCalls);
     lblAudioFile->setBuddy(ebAudioFile);

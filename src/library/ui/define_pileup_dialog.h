@@ -43,24 +43,6 @@ public:
     // Closing by any road stops the audio and the counter.
     void done(int result) override;
 
-    // Named as the window's controls, for the window's own wiring and for tests.
-    QLabel *lblPileupName;
-    QLineEdit *ebPileupName;
-    QLabel *lblValidCalls;
-    QLineEdit *ebValidCalls;
-    QPushButton *bnBrowseCalls;
-    QLabel *lblAudioFile;
-    QLineEdit *ebAudioFile;
-    QPushButton *bnBrowseAudio;
-    TIntroSkipGroup *GroupBox1;
-    QPushButton *bnStartAudio;
-    QPushButton *bnStopAudio;
-    QLineEdit *mebSkipSecs;
-    QPushButton *bnApply;
-    QPushButton *bnCancel;
-    TFilePanelsBar *sbarFiles;
-    QTimer *tmSkipSecs;
-
 public Q_SLOTS:
     // Public so that a test can count seconds without waiting.
     void tmSkipSecsTimer();
@@ -70,6 +52,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each with its own name as its object name: tests find them by it.
+    QLabel *lblPileupName;
+    QLineEdit *ebPileupName;
+    QLabel *lblValidCalls;
+    QLineEdit *ebValidCalls;
+    QPushButton *bnBrowseCalls;
+    QLabel *lblAudioFile;
+    QLineEdit *ebAudioFile;
+    QPushButton *bnBrowseAudio;
+    TIntroSkipGroup *GroupBox1;
+    QPushButton *bnApply;
+    QPushButton *bnCancel;
+    TFilePanelsBar *sbarFiles;
+
     QWidget *buildEntries();
     QLayout *buildButtons();
     void ebValidCallsChange();

@@ -120,7 +120,7 @@ TfmExport::TfmExport(IMessageBoxes &messages, QWidget *parent) : QDialog(parent)
 void TfmExport::ExportCurrentPileup(const TPileupStore &store, const QString &activePileup,
                                     const TNameList &pileupNames)
 {
-    if (!HasPileupToExport(activePileup, pileupNames, m_messages))
+    if (!ShowIfProblem(m_messages, HasPileupToExport(activePileup, pileupNames)))
         return;
     // The loaded pileup's name was checked when it was loaded.
     const std::optional<TPileupName> pileup = TPileupName::fromText(activePileup);

@@ -40,6 +40,10 @@ public:
     const QString &currentFolder() const { return m_folder; }
     void setCurrentFolder(const QString &folder);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     QPlainTextEdit *moInstruct;
     QTreeView *ExportDirectoryListBox1;
     QListView *ExportFileListBox1;
@@ -48,10 +52,6 @@ public:
     QPushButton *bnExport;
     QPushButton *bnCancel;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void keepCurrentInView();
     void ExportDirectoryListBox1Change(const QModelIndex &current);
     void bbSubDirClick();

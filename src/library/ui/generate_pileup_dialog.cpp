@@ -128,6 +128,8 @@ TfmGeneratePileup::TfmGeneratePileup(IMessageBoxes &messages, QWidget *parent)
     layout->addLayout(buttons);
 
     tmStep = new QTimer(this);
+
+    tmStep->setObjectName(QStringLiteral("tmStep"));
     tmStep->setInterval(0);
     connect(tmStep, &QTimer::timeout, this, &TfmGeneratePileup::tmStepTimer);
     connect(bnGenerate, &QPushButton::clicked, this, &TfmGeneratePileup::bnGenerateClick);

@@ -55,7 +55,13 @@ public:
     // Closing by any road stops a generation under way.
     void done(int result) override;
 
-    // Named as the window's controls, for the window's own wiring and for tests.
+public Q_SLOTS:
+    void bnGenerateClick();
+    // One step of the generation; public so that a test can step it.
+    void tmStepTimer();
+
+private:
+    // The controls, each with its own name as its object name: tests find them by it.
     QLineEdit *ebPileupName;
     QComboBox *cbPreset;
     QLabel *lblPresetNote;
@@ -92,12 +98,6 @@ public:
     QPushButton *bnCancel;
     QTimer *tmStep;
 
-public Q_SLOTS:
-    void bnGenerateClick();
-    // One step of the generation; public so that a test can step it.
-    void tmStepTimer();
-
-private:
     QWidget *buildPileupGroup();
     QWidget *buildCallersGroup();
     QWidget *buildBandGroup();

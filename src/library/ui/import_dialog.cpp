@@ -35,10 +35,6 @@ TfmImport::TfmImport(IMessageBoxes &messages, IAudioPlayer &audio, QWidget *pare
 
     gbSkipSecs = new TIntroSkipGroup(audio, messages, this);
     gbSkipSecs->setObjectName(QStringLiteral("gbSkipSecs"));
-    bnStartAudio = gbSkipSecs->bnStartAudio;
-    bnStopAudio = gbSkipSecs->bnStopAudio;
-    mebSkipSecs = gbSkipSecs->mebSkipSecs;
-    tmSkipSecs = gbSkipSecs->tmSkipSecs;
     sbarFiles = new TFilePanelsBar(this);
 
     ArrangeListeningDialog(this, buildEntries(), gbSkipSecs, buildButtons(), sbarFiles);
@@ -55,7 +51,9 @@ QWidget *TfmImport::buildEntries()
     bnBrowseRoot->setObjectName(QStringLiteral("bnBrowseRoot"));
     bnBrowseRoot->setAutoDefault(false);
     lblPileupName = new QLabel(QStringLiteral("Name of Pileup"), entries);
+    lblPileupName->setObjectName(QStringLiteral("lblPileupName"));
     lblRootDir = new QLabel(QStringLiteral(" Root Directory Containing the Data of the Pileup to be Imported"), entries);
+    lblRootDir->setObjectName(QStringLiteral("lblRootDir"));
     lblPileupName->setBuddy(ebPileupName);
     lblRootDir->setBuddy(ebRootDir);
 

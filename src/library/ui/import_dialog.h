@@ -45,27 +45,23 @@ public:
     // Closing by any road stops the audio and the counter.
     void done(int result) override;
 
-    // Named as the window's controls, for the window's own wiring and for tests.
-    QLabel *lblPileupName;
-    QLineEdit *ebPileupName;
-    QLabel *lblRootDir;
-    QLineEdit *ebRootDir;
-    QPushButton *bnBrowseRoot;
-    TIntroSkipGroup *gbSkipSecs;
-    QPushButton *bnStartAudio;
-    QPushButton *bnStopAudio;
-    QLineEdit *mebSkipSecs;
-    QPushButton *bnApply;
-    QPushButton *bnCancel;
-    TFilePanelsBar *sbarFiles;
-    QTimer *tmSkipSecs;
-
 public Q_SLOTS:
     // Public so that a test can count seconds without waiting.
     void tmSkipSecsTimer();
     void bnApplyClick();
 
 private:
+    // The controls, each with its own name as its object name: tests find them by it.
+    QLabel *lblPileupName;
+    QLineEdit *ebPileupName;
+    QLabel *lblRootDir;
+    QLineEdit *ebRootDir;
+    QPushButton *bnBrowseRoot;
+    TIntroSkipGroup *gbSkipSecs;
+    QPushButton *bnApply;
+    QPushButton *bnCancel;
+    TFilePanelsBar *sbarFiles;
+
     QWidget *buildEntries();
     QLayout *buildButtons();
     void ebRootDirChange();

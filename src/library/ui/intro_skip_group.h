@@ -31,18 +31,18 @@ public:
 
     TIntroListener &listener() { return m_listener; }
 
-    QPushButton *bnStartAudio;
-    QPushButton *bnStopAudio;
-    QLabel *lblSkipSecs;
-    QLineEdit *mebSkipSecs;
-    QTimer *tmSkipSecs;
-
 public Q_SLOTS:
     void bnStartAudioClick();
     void bnStopAudioClick();
     void tmSkipSecsTimer();
 
 private:
+    QPushButton *bnStartAudio;
+    QPushButton *bnStopAudio;
+    QLabel *lblSkipSecs;
+    QLineEdit *mebSkipSecs;
+    QTimer *tmSkipSecs;
+
     void showState();
 
     IMessageBoxes &m_messages;

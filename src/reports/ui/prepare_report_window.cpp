@@ -98,7 +98,7 @@ TReportListView *TfmPrepareReport::buildRunList()
 
 bool TfmPrepareReport::run(const TPileupStore &store, const QString &scoreHistoryFile, const TPileupName &pileup)
 {
-    if (!LoadReportCandidates(store, scoreHistoryFile, pileup, &m_candidates, m_messages))
+    if (!ShowIfProblem(m_messages, LoadReportCandidates(store, scoreHistoryFile, pileup, &m_candidates)))
         return false;
     setWindowTitle(m_candidates.caption);
     for (int i = 0; i < m_checkItems.size(); ++i) {
@@ -111,7 +111,7 @@ bool TfmPrepareReport::run(const TPileupStore &store, const QString &scoreHistor
     exec();
     if (!m_wantsReports)
         return false;
-    return WriteReports(store, pileup, tickedRuns(), m_messages);
+    return ShowIfProblem(m_messages, WriteReports(store, pileup, tickedRuns()));
 }
 
 void TfmPrepareReport::FormActivate()

@@ -35,14 +35,15 @@ public:
     // The runs ticked now, best first.
     QList<TRankedRun> tickedRuns() const;
 
-    QGroupBox *rgReportControl;
     // The radio items of rgReportControl, in the order of ReportCheckItems().
     QList<QRadioButton *> rgReportControlItems;
+
+private:
+    QGroupBox *rgReportControl;
     TReportListView *lvReportLogs;
     QPushButton *bnPrepareReports;
     QPushButton *bnCancel;
 
-private:
     QGroupBox *buildCheckItems();
     TReportListView *buildRunList();
     void FormActivate();

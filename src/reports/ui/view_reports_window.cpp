@@ -184,7 +184,8 @@ void TfmViewReports::run(const TPileupStore &store, const QString &scoreHistoryF
                          const QString &savedReportsFolder, const QString &defaultReportsFolder)
 {
     m_saveFolder = TReportSaveFolder(savedReportsFolder, defaultReportsFolder);
-    if (!OpenReportViewer(store, scoreHistoryFile, pileup, &m_viewer, m_messages))
+    if (!ShowIfProblem(m_messages, OpenReportViewer(store, scoreHistoryFile, pileup, &m_viewer))
+        || m_viewer.reportNames.isEmpty())
         return;
     m_store = store;
     setWindowTitle(m_viewer.caption);
@@ -247,7 +248,7 @@ void TfmViewReports::bnSaveReportClick()
     const QString copyFile =
         chooseSaveFile(this, m_saveFolder.startFolder(), SavedReportName(m_viewer.pileup->text(), m_reportFile));
     if (!copyFile.isEmpty())
-        m_saveFolder.SaveCopy(m_reportFile, copyFile, m_messages);
+        ShowIfProblem(m_messages, m_saveFolder.SaveCopy(m_reportFile, copyFile));
 }
 
 void TfmViewReports::centreOnScreen()

@@ -45,6 +45,7 @@ public:
     // before overwriting; tests put their own answer here.
     std::function<QString(QWidget *parent, const QString &startFolder, const QString &suggestedName)> chooseSaveFile;
 
+private:
     QGroupBox *gbSelectReport;
     QComboBox *cbSelectReport;
     QTableWidget *sgHeader;
@@ -57,7 +58,6 @@ public:
     QPushButton *bnClose;
     QStatusBar *sbarReportFile;
 
-private:
     QGroupBox *buildSelectReport();
     QTableWidget *buildHeaderGrid();
     QGroupBox *buildDetails();

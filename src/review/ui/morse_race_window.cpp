@@ -288,7 +288,9 @@ void TfmMorseRace::buildStatusBar()
     sbarTime->setGeometry(0, m_geometry.clientHeight - m_geometry.statusBarHeight, m_geometry.clientWidth,
                           m_geometry.statusBarHeight);
     sbarTimePanel0 = new QLabel(sbarTime);
+    sbarTimePanel0->setObjectName(QStringLiteral("sbarTimePanel0"));
     sbarTimePanel1 = new QLabel(sbarTime);
+    sbarTimePanel1->setObjectName(QStringLiteral("sbarTimePanel1"));
     for (QLabel *label : {sbarTimePanel0, sbarTimePanel1}) {
         label->setFixedWidth(StatusPanelWidth);
         sbarTime->addWidget(label);

@@ -36,43 +36,10 @@ public:
 
     TMorseRace &race() { return m_race; }
 
-    // Named as the window's controls, for the window's own wiring and for tests.
-    QGroupBox *gbTopFive;
-    QGroupBox *gbAverage;
-    QGroupBox *gbSelected;
-    QGroupBox *gbMyBest;
     QLabel *pnTop1, *pnTop2, *pnTop3, *pnTop4, *pnTop5;
     QLabel *pnTopCalls1, *pnTopCalls2, *pnTopCalls3, *pnTopCalls4, *pnTopCalls5;
     QLabel *pnTopChars1, *pnTopChars2, *pnTopChars3, *pnTopChars4, *pnTopChars5;
-    QLabel *pnAvg;
-    QLabel *pnAvgCalls;
-    QLabel *pnAvgChars;
-    QComboBox *cbSelected;
-    QLabel *pnSelCalls;
-    QLabel *pnSelChars;
-    QLabel *Panel2;
-    QLabel *pnBestCalls;
-    QLabel *pnBestChars;
     QFrame *shape1, *shape2, *shape3, *shape4, *shape5, *shape6, *shape7, *shape8;
-    QFrame *shape9;
-    QFrame *shape10;
-    QLabel *Label1;
-    // The race clock: the pileup second the bars show.
-    QLabel *lblRaceClock;
-    QRadioButton *rbAlpha;
-    QRadioButton *rbTopDown;
-    QPushButton *bnStart;
-    QPushButton *bnReset;
-    QPushButton *bnClose;
-    QStatusBar *sbarTime;
-    QLabel *sbarTimePanel0;
-    QLabel *sbarTimePanel1;
-    QTimer *tmMorseRace;
-    QMenu *puPlaybackOptions;
-    QAction *NormalSpeed1;
-    QAction *N2xNormalSpeed1;
-    QAction *N2;
-    QAction *IncludeAudioTrack1;
 
     // Indexed by RaceLanes: the counters and the bar of each lane.
     QLabel *callsPanel(int lane) const { return m_lanes.at(static_cast<size_t>(lane)).calls; }
@@ -95,6 +62,40 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The controls, each with its own name as its object name: tests find them by it.
+    QGroupBox *gbTopFive;
+    QGroupBox *gbAverage;
+    QGroupBox *gbSelected;
+    QGroupBox *gbMyBest;
+    QLabel *pnAvg;
+    QLabel *pnAvgCalls;
+    QLabel *pnAvgChars;
+    QComboBox *cbSelected;
+    QLabel *pnSelCalls;
+    QLabel *pnSelChars;
+    QLabel *Panel2;
+    QLabel *pnBestCalls;
+    QLabel *pnBestChars;
+    QFrame *shape9;
+    QFrame *shape10;
+    QLabel *Label1;
+    // The race clock: the pileup second the bars show.
+    QLabel *lblRaceClock;
+    QRadioButton *rbAlpha;
+    QRadioButton *rbTopDown;
+    QPushButton *bnStart;
+    QPushButton *bnReset;
+    QPushButton *bnClose;
+    QStatusBar *sbarTime;
+    QLabel *sbarTimePanel0;
+    QLabel *sbarTimePanel1;
+    QTimer *tmMorseRace;
+    QMenu *puPlaybackOptions;
+    QAction *NormalSpeed1;
+    QAction *N2xNormalSpeed1;
+    QAction *N2;
+    QAction *IncludeAudioTrack1;
+
     // Where the controls go. The window was drawn for the default font; at a
     // larger font every height and every column that holds text grows with
     // it, while the bars keep the length the race gives them in pixels.

@@ -104,11 +104,11 @@ TfmReviewRun::TfmReviewRun(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
     bold.setBold(true);
     lblCounts->setFont(bold);
 
-    tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(buildCallsTab(), Texts::Calls);
-    tabs->addTab(buildCharactersTab(), Texts::Characters);
-    tabs->addTab(buildChartTab(), Texts::Chart);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs->addTab(buildCallsTab(), Texts::Calls);
+    m_tabs->addTab(buildCharactersTab(), Texts::Characters);
+    m_tabs->addTab(buildChartTab(), Texts::Chart);
 
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
@@ -134,7 +134,7 @@ TfmReviewRun::TfmReviewRun(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
     bottom->addWidget(bnClose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(tabs, 1);
+    layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
     resize(1000, 640);
 }
@@ -242,7 +242,7 @@ void TfmReviewRun::run(const TPileupStore &store, const TPileupName &pileup, con
     m_store = store;
     m_pileup = pileup;
     m_saveFolder = saveFolder;
-    if (!ListReviewRuns(store, pileup, &m_runs, m_messages))
+    if (!ShowIfProblem(m_messages, ListReviewRuns(store, pileup, &m_runs)))
         return;
     if (m_runs.isEmpty()) {
         m_messages.showInformation(RunReviewTexts::NoRuns);
@@ -250,7 +250,7 @@ void TfmReviewRun::run(const TPileupStore &store, const TPileupName &pileup, con
     }
     setWindowTitle(Texts::Caption + pileup.text());
     lblSaved->clear();
-    tabs->setCurrentIndex(0);
+    m_tabs->setCurrentIndex(0);
     {
         const QSignalBlocker blocker(cbRun);
         cbRun->clear();

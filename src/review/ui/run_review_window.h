@@ -43,10 +43,24 @@ public:
     const TRunReview &review() const { return m_review; }
     const TClipPlayback &playback() const { return m_playback; }
 
-    // Named as the window's controls, for the window's own wiring and for tests.
+    // Closing by any road stops what this window plays.
+    void done(int result) override;
+
+public Q_SLOTS:
+    // Public so that a test can drive them without waiting or clicking.
+    void cbRunChange(int index);
+    void lvMissedSelect();
+    void bnPlayClick();
+    void bnStopPlayClick();
+    void tmPlayTimer();
+    void bnSaveCsvClick();
+    void bnSaveChartClick();
+
+private:
+    // The controls, each with its own name as its object name: tests find them by it.
     QComboBox *cbRun;
     QLabel *lblCounts;
-    QTabWidget *tabs;
+    QTabWidget *m_tabs;
     QGroupBox *gbRight;
     QGroupBox *gbMissed;
     QGroupBox *gbWrong;
@@ -68,20 +82,6 @@ public:
     QLabel *lblSaved;
     QTimer *tmPlay;
 
-    // Closing by any road stops what this window plays.
-    void done(int result) override;
-
-public Q_SLOTS:
-    // Public so that a test can drive them without waiting or clicking.
-    void cbRunChange(int index);
-    void lvMissedSelect();
-    void bnPlayClick();
-    void bnStopPlayClick();
-    void tmPlayTimer();
-    void bnSaveCsvClick();
-    void bnSaveChartClick();
-
-private:
     QWidget *buildCallsTab();
     QWidget *buildCharactersTab();
     QWidget *buildChartTab();

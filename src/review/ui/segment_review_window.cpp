@@ -121,6 +121,7 @@ void TfmReviewSegments::buildStatusBar()
     sbarNote->setObjectName(QStringLiteral("sbarNote"));
     sbarNote->setSizeGripEnabled(false);
     sbarNotePanel = new QLabel(SegmentReviewTexts::Note, sbarNote);
+    sbarNotePanel->setObjectName(QStringLiteral("sbarNotePanel"));
     // At a large font the note would be wider than the window: it wraps.
     sbarNotePanel->setWordWrap(true);
     sbarNote->addWidget(sbarNotePanel, 1);

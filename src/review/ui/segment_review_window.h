@@ -35,16 +35,6 @@ public:
     // The lead-in chosen in cbOffset, in seconds.
     int offset() const;
 
-    // Named as the window's controls, for the window's own wiring and for tests.
-    QTableWidget *lvReviewSegments;
-    QComboBox *cbOffset;
-    QLabel *Label1;
-    QPushButton *bnStop;
-    QLabel *lblPlaying;
-    QStatusBar *sbarNote;
-    QLabel *sbarNotePanel;
-    QTimer *tmPrevSegmentTimer;
-
     // Closing by any road (Esc, the title bar) stops what this window plays.
     void done(int result) override;
 
@@ -60,6 +50,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, each with its own name as its object name: tests find them by it.
+    QTableWidget *lvReviewSegments;
+    QComboBox *cbOffset;
+    QLabel *Label1;
+    QPushButton *bnStop;
+    QLabel *lblPlaying;
+    QStatusBar *sbarNote;
+    QLabel *sbarNotePanel;
+    QTimer *tmPrevSegmentTimer;
+
     void buildTable();
     void buildOffsetControls();
     void buildStatusBar();

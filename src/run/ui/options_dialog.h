@@ -23,12 +23,12 @@ public:
     bool run(const QString &caption);
     bool isAccepted() const { return m_isAccepted; }
 
+private:
     QCheckBox *ckbSkipIntro;
     QCheckBox *ckbLogOnPaper;
     QCheckBox *ckbSkipOptions;
     QPushButton *bnContinue;
     QPushButton *bnCancel;
 
-private:
     bool m_isAccepted = false;
 };

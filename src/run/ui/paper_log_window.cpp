@@ -93,7 +93,7 @@ bool TfmRevisePaperLog::eventFilter(QObject *watched, QEvent *event)
 
 void TfmRevisePaperLog::bnSaveToReviseClick()
 {
-    if (!m_editor->SaveForRevising(lines(), m_messages))
+    if (!ShowIfProblem(m_messages, m_editor->SaveForRevising(lines())))
         return;
     m_closingAfterSave = true;
     accept();
@@ -101,7 +101,7 @@ void TfmRevisePaperLog::bnSaveToReviseClick()
 
 void TfmRevisePaperLog::bnSaveScoringClick()
 {
-    if (!m_editor->SaveForScoring(lines(), m_messages))
+    if (!ShowIfProblem(m_messages, m_editor->SaveForScoring(lines())))
         return;
     m_closingAfterSave = true;
     accept();
@@ -109,6 +109,11 @@ void TfmRevisePaperLog::bnSaveScoringClick()
 
 void TfmRevisePaperLog::reject()
 {
-    if (m_closingAfterSave || !m_editor || m_editor->CloseQuery(lines(), m_messages))
+    if (m_closingAfterSave || !m_editor) {
+        QDialog::reject();
+        return;
+    }
+    const TResult<bool> mayClose = m_editor->CloseQuery(lines(), m_messages);
+    if (ShowIfProblem(m_messages, mayClose) && *mayClose)
         QDialog::reject();
 }

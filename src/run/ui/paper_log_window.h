@@ -22,17 +22,17 @@ public:
     // Shows the window modally for one log; true when it was saved for scoring.
     bool run(const QString &logName, const QString &paperLogPath, const QString &computerLogPath);
 
-    QPlainTextEdit *moInstruct;
-    QPlainTextEdit *moCallEntry;
-    QPushButton *bnSaveToRevise;
-    QPushButton *bnSaveScoring;
-
     void reject() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QPlainTextEdit *moInstruct;
+    QPlainTextEdit *moCallEntry;
+    QPushButton *bnSaveToRevise;
+    QPushButton *bnSaveScoring;
+
     QStringList lines() const;
     void bnSaveToReviseClick();
     void bnSaveScoringClick();

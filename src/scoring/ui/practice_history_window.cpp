@@ -75,7 +75,7 @@ TfmPracticeHistory::TfmPracticeHistory(IMessageBoxes &messages, const IClock &cl
     strip->setContentsMargins(6, 4, 6, 4);
     strip->addStretch();
     strip->addWidget(bnChart);
-    chartWindow = new TfmChart(this);
+    m_chartWindow = new TfmChart(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +92,7 @@ std::optional<QString> TfmPracticeHistory::run(const TPileupStore &store, const 
     m_startPileup.clear();
     m_store = store;
     ListPracticePileups(scoreHistoryFile, availablePileups, m_practiceHistory);
-    if (!ComputePracticeStats(store, m_practiceHistory, m_clock, m_messages))
+    if (!ShowIfProblem(m_messages, ComputePracticeStats(store, m_practiceHistory, m_clock)))
         return std::nullopt;
     SortPracticeHistory(m_practiceHistory, m_sortColumn);
     FillList();
@@ -160,8 +160,8 @@ void TfmPracticeHistory::bnChartClick()
     // The list holds only names the store can use.
     const std::optional<TPileupName> pileup = TPileupName::fromText(event);
     TChartData chart;
-    if (!pileup || !LoadPracticeTrend(m_store, *pileup, &chart, m_messages))
+    if (!pileup || !ShowIfProblem(m_messages, LoadPracticeTrend(m_store, *pileup, &chart)))
         return;
-    chartWindow->run(PracticeTrendTexts::WindowCaptionPrefix + event, chart, m_chartFolder,
+    m_chartWindow->run(PracticeTrendTexts::WindowCaptionPrefix + event, chart, m_chartFolder,
                      PracticeTrendFileName(event));
 }

@@ -39,16 +39,16 @@ public:
     TPracticeColumn sortColumn() const { return m_sortColumn; }
     bool wantsStart() const { return m_wantsStart; }
 
-    TReportListView *lvPracticeHistorys;
-    QPushButton *bnChart;
-    QStatusBar *sbarPracticeHistory;
-    TfmChart *chartWindow;
-
 public Q_SLOTS:
     // The chart of the selected pileup's attempts, in a window of its own.
     void bnChartClick();
 
 private:
+    TReportListView *lvPracticeHistorys;
+    QPushButton *bnChart;
+    QStatusBar *sbarPracticeHistory;
+    TfmChart *m_chartWindow;
+
     void FillList();
     void lvPracticeHistorysColumnClick(int column);
     void lvPracticeHistorysKeyUp(int key);

@@ -53,7 +53,7 @@ std::optional<QString> TfmScoreHistory::run(const QString &scoreHistoryFile)
     m_historyFile = scoreHistoryFile;
     m_wantsStart = false;
     m_startPileup.clear();
-    if (!LoadHistoryTable(m_historyFile, m_history, m_messages))
+    if (!ShowIfProblem(m_messages, LoadHistoryTable(m_historyFile, m_history)))
         return std::nullopt;
     SortHistory(m_history, m_sortColumn);
     FillList();

@@ -29,10 +29,10 @@ public:
     THistoryColumn sortColumn() const { return m_sortColumn; }
     bool wantsStart() const { return m_wantsStart; }
 
+private:
     TReportListView *lvScores;
     QStatusBar *sbarNotes;
 
-private:
     void FillList();
     void lvScoresColumnClick(int column);
     void lvScoresDblClick(int row);

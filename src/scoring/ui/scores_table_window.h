@@ -37,17 +37,17 @@ public:
     // "Review This Run" button shows.
     bool run(const TScoreboard &board, const QString &highlightName, bool offerReview = false);
 
+public Q_SLOTS:
+    void lvScoresDblClick();
+    void bnReviewRunClick();
+
+private:
     TReportListView *lvScores;
     QPlainTextEdit *moNotes;
     QPushButton *bnWriteCsv;
     QPushButton *bnReviewRun;
     QLabel *pnWinner;
 
-public Q_SLOTS:
-    void lvScoresDblClick();
-    void bnReviewRunClick();
-
-private:
     void fill();
 
     IMessageBoxes &m_messages;
