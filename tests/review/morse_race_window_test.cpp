@@ -3,6 +3,7 @@
 #include "review/ui/morse_race_window.h"
 #include "support/controls.h"
 #include "support/colour_contrast.h"
+#include "support/cut_off.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -66,7 +67,8 @@ protected:
 
     // Opens the race and runs `body` while the window is shown; the window is
     // closed afterwards if the body left it open.
-    void whileShown(const std::function<void(TfmMorseRace &)> &body)
+    void whileShown(const std::function<void(TfmMorseRace &)> &body) { whileShown(window, body); }
+    void whileShown(TfmMorseRace &race, const std::function<void(TfmMorseRace &)> &body)
     {
         bool shown = false;
         whenModalShown<TfmMorseRace>([&](TfmMorseRace *dialog) {
@@ -75,7 +77,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.run(store, tree.path("data/MorseRaceRestart.rst"), "Race");
+        race.run(store, tree.path("data/MorseRaceRestart.rst"), "Race");
         EXPECT_TRUE(shown);
     }
 
@@ -358,5 +360,29 @@ TEST_F(MorseRaceWindowTest, WithoutAnOffSiteRunTheBestLaneStaysAtRest)
         EXPECT_GT(w.shape1->width(), 2);
     });
 }
+
+// At any font every name, counter, caption and button shows whole, and the
+// longest bar still ends before its counters. 0 is the default font.
+class MorseRaceFontTest : public MorseRaceWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(MorseRaceFontTest, NothingIsCutOff)
+{
+    const TApplicationFontSize font(GetParam());
+    TfmMorseRace race{audio, messages};
+    whileShown(race, [](TfmMorseRace &w) {
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        w.bnStartClick();
+        tick(w, 359);
+        EXPECT_EQ(w.pnTopChars1->text(), "560");
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        for (int lane = 0; lane < RaceLanes::Count; ++lane)
+            EXPECT_LT(w.bar(lane)->geometry().right(), w.callsPanel(lane)->x()) << lane;
+        EXPECT_FALSE(control<QLabel>(&w, "lblRaceClock")->geometry().intersects(control<QPushButton>(&w, "bnStart")->geometry()));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MorseRaceFontTest, ::testing::Values(0, 15));
 
 } // namespace
