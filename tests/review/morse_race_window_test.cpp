@@ -207,6 +207,33 @@ TEST_F(MorseRaceWindowTest, EachTickShowsTheRacesFrame)
 // While racing the box is locked, but the selected player's name reads as
 // plainly as the other lanes' names, on a dark style and after a change of
 // style alike.
+TEST_F(MorseRaceWindowTest, AudioThatCannotBeOpenedIsShownAndTheRaceRunsSilent)
+{
+    settings({"WANTS_NORMAL_SPEED=YES", "WANTS_AUDIO_TRACK=YES"});
+    audio.failOpen = true;
+    whileShown([this](TfmMorseRace &w) {
+        QTest::mouseClick(control<QPushButton>(w, "bnStart"), Qt::LeftButton);
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"Cannot open \"" + audioFile() + "\""}));
+        EXPECT_TRUE(control<QTimer>(w, "tmMorseRace")->isActive());
+        EXPECT_FALSE(control<QPushButton>(w, "bnStart")->isEnabled());
+    });
+}
+
+TEST_F(MorseRaceWindowTest, AProblemThatKeepsTheRaceReadyIsShown)
+{
+    // Four players are not enough for the five lanes.
+    for (const char *call : {"K5EE", "AA6FF"})
+        QFile::remove(tree.path(QString("program/Race/TimedScores/TS_%1_2018-11-29-1530.txt").arg(call)));
+    whileShown([this](TfmMorseRace &w) {
+        w.bnStartClick();
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"The Morse Race needs at least five on-site players with timed scores; this pileup has 4"}));
+        EXPECT_FALSE(control<QTimer>(w, "tmMorseRace")->isActive());
+        EXPECT_TRUE(control<QPushButton>(w, "bnStart")->isEnabled());
+    });
+}
+
 TEST_F(MorseRaceWindowTest, TheSelectedNameStaysReadableWhileRacing)
 {
     for (const char *style : {"Sapphire Kamri", "Slate Classico", "Smokey Quartz Kamri"}) {

@@ -218,6 +218,18 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
     EXPECT_TRUE(audio.calls.isEmpty());
 }
 
+TEST_F(SegmentReviewWindowTest, AudioThatCannotBeOpenedIsShownAndTheSegmentStaysChosen)
+{
+    audio.failOpen = true;
+    whileShown([this](TfmReviewSegments &w) {
+        clickHeader(w, columnOf(60));
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"Cannot open \"" + audioFile() + "\""}));
+        EXPECT_FALSE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 0, columnOf(60)), Yellow);
+    });
+}
+
 TEST_F(SegmentReviewWindowTest, TheKeysChooseAndPlayASegmentAndStopEndsIt)
 {
     whileShown([this](TfmReviewSegments &w) {

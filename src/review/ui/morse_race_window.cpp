@@ -2,6 +2,7 @@
 #include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
+#include "common/result.h"
 #include "review/playback_options.h"
 
 #include <QAction>
@@ -143,7 +144,7 @@ TfmMorseRace::TGeometry::TGeometry(double scale)
 }
 
 TfmMorseRace::TfmMorseRace(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent)
-    : QDialog(parent), m_messages(messages), m_race(&audio, &messages), m_geometry(fontScale(this))
+    : QDialog(parent), m_messages(messages), m_race(&audio), m_geometry(fontScale(this))
 {
     setObjectName(QStringLiteral("fmMorseRace"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -443,7 +444,8 @@ void TfmMorseRace::applyFrame(const TRaceFrame &frame)
 
 void TfmMorseRace::bnStartClick()
 {
-    if (m_race.start()) {
+    const TResult<bool> started = m_race.start();
+    if (ShowIfProblem(m_messages, started) && *started) {
         applyFrame(m_race.resetFrame());
         placeMarkers();
         tmMorseRace->start(m_race.timerIntervalMs());
@@ -477,7 +479,7 @@ void TfmMorseRace::bnCloseClick()
 void TfmMorseRace::done(int result)
 {
     tmMorseRace->stop();
-    m_race.close();
+    ShowIfProblem(m_messages, m_race.close());
     applyFrame(m_race.resetFrame());
     showControls();
     QDialog::done(result);

@@ -2,6 +2,7 @@
 #include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
+#include "common/result.h"
 #include "review/clip_playback.h"
 #include "review/segment_playback.h"
 #include "review/segment_table.h"
@@ -46,7 +47,7 @@ QBrush backgroundOf(TColumnColour colour)
 } // namespace
 
 TfmReviewSegments::TfmReviewSegments(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent)
-    : QDialog(parent), m_messages(messages), m_review(&audio, &messages)
+    : QDialog(parent), m_messages(messages), m_review(&audio)
 {
     setObjectName(QStringLiteral("fmReviewSegments"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -254,8 +255,10 @@ void TfmReviewSegments::paintColumns()
 
 void TfmReviewSegments::lvReviewSegmentsColumnClick(int column)
 {
-    if (!m_review.playback().chooseColumn(column, offset()))
+    const std::optional<TStatus> chosen = m_review.playback().chooseColumn(column, offset());
+    if (!chosen)
         return;
+    ShowIfProblem(m_messages, *chosen);
     paintColumns();
     showCursor();
     // Restarted, so the lead-in is counted from this choice.
