@@ -50,8 +50,8 @@ void BM_ScorePileupLogs(benchmark::State &state)
     const BenchPileup &pileup = benchPileup();
     for (auto _ : state) {
         TLogScores lines;
-        ScorePileupLogs(pileup.store(), BenchPileup::name(), &lines);
-        if (lines.size() != LogCount)
+        const TStatus scored = ScorePileupLogs(pileup.store(), BenchPileup::name(), &lines);
+        if (!scored || lines.size() != LogCount)
             state.SkipWithError("not every log was scored");
         benchmark::DoNotOptimize(lines);
     }

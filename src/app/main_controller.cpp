@@ -130,6 +130,10 @@ bool TMainController::StartPileup(TPileupPick pick, const QString &name)
     if (!ShowIfProblem(m_messages, loaded))
         return false;
     m_activePileup = *loaded;
+    // Loading makes a pileup's data folder the first time; the folder lists
+    // (exporting, reports, scores) take it in from now on.
+    if (!m_pileupNames.contains(m_activePileup.name))
+        ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
     if (m_activePileup.validCallsFile.isEmpty())
         m_messages.showError(ValidCallsMissingText);
     RefreshPileupMenu(TPileupMenu::PaperLogs);

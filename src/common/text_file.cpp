@@ -100,6 +100,16 @@ bool writeTextFile(const QString &path, const QStringList &lines, TextEncoding r
     return writeFileAtomically(path, textFileBytes(lines, readAs), error);
 }
 
+bool writeTextFileIfChanged(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)
+{
+    const QByteArray bytes = textFileBytes(lines, readAs);
+    QFile in;
+    if (openForReading(in, path) && in.size() == bytes.size() && in.readAll() == bytes)
+        return true;
+    in.close();
+    return writeFileAtomically(path, bytes, error);
+}
+
 bool writeTextFileAsSpelt(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)
 {
     return writeBytesTo(path, path, textFileBytes(lines, readAs), error);

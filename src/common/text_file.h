@@ -54,6 +54,11 @@ bool readText(const QString &path, QString *text, QString *error = nullptr, Text
 bool writeTextFile(const QString &path, const QStringList &lines,
                    TextEncoding readAs = TextEncoding::Utf8, QString *error = nullptr);
 
+// writeTextFile, except that a file that already holds exactly the bytes it
+// would get is left alone: nothing is written or synced to the disk.
+bool writeTextFileIfChanged(const QString &path, const QStringList &lines,
+                            TextEncoding readAs = TextEncoding::Utf8, QString *error = nullptr);
+
 // Writes raw bytes the same way.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 

@@ -147,10 +147,10 @@ bool CopyFolderBinary(const QString &source, const QString &target, QStringList 
         problems);
 }
 
-TExportResult ExportPileup(const TPileupStore &store, const TPileupName &pileup, const QString &targetFolder,
-                           IMessageBoxes &messages)
+TResult<TExportResult> ExportPileup(const TPileupStore &store, const TPileupName &pileup,
+                                    const QString &targetFolder, IMessageBoxes &questions)
 {
-    if (messages.askYesNoCancel(ExportQuestion(pileup, targetFolder)) != TAnswer::Yes)
+    if (questions.askYesNoCancel(ExportQuestion(pileup, targetFolder)) != TAnswer::Yes)
         return TExportResult::NotConfirmed;
     TExportRun run(ExportRootFolder(pileup, targetFolder));
     run.makeFolder(run.tree().root());
@@ -158,8 +158,9 @@ TExportResult ExportPileup(const TPileupStore &store, const TPileupName &pileup,
     exportOffSite(store, pileup, run);
     if (run.problems().isEmpty())
         return TExportResult::Exported;
-    messages.showError(ExportProblemsText(run.tree().root(), run.problems()));
-    return TExportResult::ExportedWithProblems;
+    TResult<TExportResult> outcome(TExportResult::ExportedWithProblems);
+    outcome.addWarning(TProblem::error(ExportProblemsText(run.tree().root(), run.problems())));
+    return outcome;
 }
 
 QString ExportProblemsText(const QString &rootFolder, const QStringList &problems)

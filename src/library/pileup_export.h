@@ -37,7 +37,7 @@ bool CopyFolderBinary(const QString &source, const QString &target, QStringList 
 enum class TExportResult {
     NotConfirmed,       // the user did not answer Yes; nothing was written
     Exported,
-    ExportedWithProblems // some folders or files could not be written; they were shown
+    ExportedWithProblems // some folders or files could not be written; a warning lists them
 };
 
 // Asks "Exporting N to T/N" and, on Yes, writes the export tree of the pileup
@@ -48,10 +48,11 @@ enum class TExportResult {
 // (from this machine's data side). Files of an earlier export are replaced,
 // others kept. A missing source folder leaves its target folder empty. A
 // failure does not stop the export: everything that could not be created or
-// copied is listed in one error box at the end. Nothing is shown when all went
-// well.
-TExportResult ExportPileup(const TPileupStore &store, const TPileupName &pileup, const QString &targetFolder,
-                           IMessageBoxes &messages);
+// copied is listed in one warning (an error box, see ExportProblemsText) for
+// the window to show. No warning when all went well. Only the question is
+// asked through `questions`.
+TResult<TExportResult> ExportPileup(const TPileupStore &store, const TPileupName &pileup,
+                                    const QString &targetFolder, IMessageBoxes &questions);
 
 // The error box text listing what could not be exported (at most
 // MaxListedProblems lines, then how many more).

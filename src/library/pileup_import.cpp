@@ -1,7 +1,6 @@
 #include "pileup_import.h"
 
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "store/answer_key.h"
 #include "library/pileup_claim.h"
 #include "library/export_tree.h"
@@ -75,7 +74,7 @@ QString ImportProblem(const TPileupImport &import, const TNameList &takenNames)
     return isTree ? QString() : ImportTexts::NoTree;
 }
 
-TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &messages)
+TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder)
 {
     TTreeFiles files;
     const QString folder = TreeWavesAndChecksFolder(rootFolder);
@@ -85,8 +84,11 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder, IMessageBoxes &mes
     files.audioFile = ChooseNewestFile(folder, {QStringLiteral(".WAV")});
     const bool alreadyReported = sameName(folder, m_reportedFolder);
     const TResult<QString> validCallsFile = RequireValidCallsFile(folder);
-    if (!alreadyReported)
-        ShowIfProblem(messages, validCallsFile);
+    if (!alreadyReported) {
+        files.problems = validCallsFile.warnings();
+        if (!validCallsFile)
+            files.problems.append(validCallsFile.problem());
+    }
     files.validCallsFile = validCallsFile ? *validCallsFile : QString();
     if (files.validCallsFile.isEmpty())
         m_reportedFolder = folder;

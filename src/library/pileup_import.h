@@ -8,7 +8,6 @@
 #include <optional>
 #include <QStringList>
 
-class IMessageBoxes;
 class TPileupStore;
 
 namespace ImportTexts {
@@ -42,17 +41,18 @@ struct TTreeFiles
 {
     QString audioFile;      // the newest ".WAV" of the tree's WavesAndChecks
     QString validCallsFile; // the newest ".TXT" there
+    // What the window shows: a missing valid-calls file, the store's error.
+    QList<TProblem> problems;
 };
 
 // Looks the files up each time the root field changes, typed or picked. A
-// WavesAndChecks folder without a valid-calls file is reported with the
-// store's error box, but only once for that folder: typing on past it, or
-// back to it, does not report it again. A new use of the dialog forgets what
-// was reported.
+// WavesAndChecks folder without a valid-calls file gives the store's error,
+// but only once for that folder: typing on past it, or back to it, does not
+// give it again. A new use of the dialog forgets what was reported.
 class TTreeFileLookup
 {
 public:
-    TTreeFiles lookUp(const QString &rootFolder, IMessageBoxes &messages);
+    TTreeFiles lookUp(const QString &rootFolder);
     void forgetReported() { m_reportedFolder.clear(); }
 
 private:

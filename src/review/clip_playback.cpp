@@ -1,7 +1,6 @@
 #include "clip_playback.h"
 
 #include "audio/audio_player.h"
-#include "common/message_boxes.h"
 #include "store/answer_key.h"
 
 #include <algorithm>
@@ -44,20 +43,16 @@ TClipSpan SpanOfSending(const TAnswerKeyLine &sending)
     return {std::max<qint64>(0, msOf(sending.second) - 1000), msOf(sending.endSecond) + 1000};
 }
 
-TClipPlayback::TClipPlayback(IAudioPlayer *player, IMessageBoxes *messages) : m_player(player), m_messages(messages)
-{
-}
+TClipPlayback::TClipPlayback(IAudioPlayer *player) : m_player(player) {}
 
-bool TClipPlayback::play(const TClipSpan &span)
+TStatus TClipPlayback::play(const TClipSpan &span)
 {
     if (!m_player)
-        return false;
+        return TStatus::done();
     QString error;
     if (m_audioFile.isEmpty() || !m_player->open(m_audioFile, &error)) {
         m_playing = false;
-        if (m_messages)
-            m_messages->showError(error.isEmpty() ? QStringLiteral("The audio file of this pileup is missing") : error);
-        return false;
+        return TProblem::error(error.isEmpty() ? QStringLiteral("The audio file of this pileup is missing") : error);
     }
     m_span = span;
     m_player->rewind();
@@ -65,7 +60,7 @@ bool TClipPlayback::play(const TClipSpan &span)
     m_player->setEndMs(span.endMs);
     m_player->play();
     m_playing = true;
-    return true;
+    return TStatus::done();
 }
 
 bool TClipPlayback::tick()

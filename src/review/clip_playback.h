@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/result.h"
+
 #include <QString>
 
 class IAudioPlayer;
-class IMessageBoxes;
 struct TAnswerKeyLine;
 
 // "Playing second 63 of 55 to 80": where a stretch of the pileup being played
@@ -34,15 +35,16 @@ class TClipPlayback
 public:
     static constexpr int TickMs = 250;
 
-    // Both may be null: no audio, and no message when it cannot be opened.
-    explicit TClipPlayback(IAudioPlayer *player = nullptr, IMessageBoxes *messages = nullptr);
+    // With no player there is no audio (and nothing goes wrong).
+    explicit TClipPlayback(IAudioPlayer *player = nullptr);
 
     void setAudioFile(const QString &file) { m_audioFile = file; }
     const QString &audioFile() const { return m_audioFile; }
 
     // Plays the span (from its start; a stretch already playing gives way).
-    // False, with the reason shown, when the audio cannot be opened.
-    bool play(const TClipSpan &span);
+    // The problem, for the window to show, when the audio cannot be opened;
+    // isPlaying() says whether the stretch plays.
+    TStatus play(const TClipSpan &span);
     // A tick while playing: true while the stretch plays on; at its end the
     // player is stopped and rewound.
     bool tick();
@@ -56,7 +58,6 @@ public:
 
 private:
     IAudioPlayer *m_player;
-    IMessageBoxes *m_messages;
     QString m_audioFile;
     TClipSpan m_span;
     bool m_playing = false;

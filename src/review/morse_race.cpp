@@ -2,7 +2,6 @@
 
 #include "audio/audio_player.h"
 #include "common/file_system.h"
-#include "common/message_boxes.h"
 #include "common/name_list.h"
 #include "store/pileup_store.h"
 
@@ -30,7 +29,7 @@ int BarWidth(quint32 chars, float pixelsPerChar)
     return width > 0.0f ? static_cast<int>(width) : 0;
 }
 
-TMorseRace::TMorseRace(IAudioPlayer *player, IMessageBoxes *messages) : m_player(player), m_messages(messages) {}
+TMorseRace::TMorseRace(IAudioPlayer *player) : m_player(player) {}
 
 bool TMorseRace::open(const TPileupStore &store, const TPileupName &pileup, const QString &restartFile, QString *error)
 {
@@ -171,17 +170,14 @@ QString TMorseRace::startProblem() const
     return problemWith(findLanes());
 }
 
-bool TMorseRace::start()
+TResult<bool> TMorseRace::start()
 {
     if (m_state != TRaceState::Ready)
         return false;
     const TLaneIndexes lanes = findLanes();
     const QString problem = problemWith(lanes);
-    if (!problem.isEmpty()) {
-        if (m_messages)
-            m_messages->showError(problem);
-        return false;
-    }
+    if (!problem.isEmpty())
+        return TProblem::error(problem);
     m_averages.compute(m_onSiteByCalls);
     m_topIndexes = lanes.top;
     m_averageIndex = lanes.average;
@@ -194,25 +190,27 @@ bool TMorseRace::start()
         m_raceStartSecond = std::min(m_raceStartSecond, m_onSiteByCalls.at(index)->FirstScoringSecond());
     m_raceSecond = m_raceStartSecond;
     m_state = TRaceState::Racing;
-    startAudio();
-    return true;
+    const TStatus audio = startAudio();
+    TResult<bool> started(true);
+    started.addWarnings(audio.warnings());
+    if (!audio)
+        started.addWarning(audio.problem());
+    return started;
 }
 
-void TMorseRace::startAudio()
+TStatus TMorseRace::startAudio()
 {
     if (!m_options.includesAudio() || !m_player)
-        return;
+        return TStatus::done();
     QString error;
-    if (m_audioFileName.isEmpty() || !m_player->open(m_audioFileName, &error)) {
-        if (m_messages)
-            m_messages->showError(m_audioFileName.isEmpty() ? RaceTexts::NoAudio : error);
-        return;
-    }
+    if (m_audioFileName.isEmpty() || !m_player->open(m_audioFileName, &error))
+        return TProblem::error(m_audioFileName.isEmpty() ? RaceTexts::NoAudio : error);
     m_audioStarted = true;
     m_player->setStartMs(static_cast<qint64>(m_raceStartSecond) * 1000);
     // The segment review shares the player and may have left an end position.
     m_player->setEndMs(0);
     m_player->play();
+    return TStatus::done();
 }
 
 void TMorseRace::stopAudio()
@@ -243,15 +241,16 @@ TRaceFrame TMorseRace::reset()
     return resetFrame();
 }
 
-void TMorseRace::close()
+TStatus TMorseRace::close()
 {
     stopAudio();
     QString error;
-    if (!m_restartFileName.isEmpty() && !WriteMorseRaceSettings(m_restartFileName, m_options.settings(), &error)
-        && m_messages) {
-        m_messages->showError(error);
-    }
+    const bool written =
+        m_restartFileName.isEmpty() || WriteMorseRaceSettings(m_restartFileName, m_options.settings(), &error);
     reset();
+    if (!written)
+        return TProblem::error(error);
+    return TStatus::done();
 }
 
 TRaceControls TMorseRace::controls() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/result.h"
 #include "store/pileup_name.h"
 #include "review/playback_options.h"
 #include "review/race_averages.h"
@@ -12,7 +13,6 @@
 #include <optional>
 
 class IAudioPlayer;
-class IMessageBoxes;
 class TPileupStore;
 
 // The eight lanes of the race, in the order the window stacks them.
@@ -112,8 +112,8 @@ int BarWidth(quint32 chars, float pixelsPerChar);
 class TMorseRace
 {
 public:
-    // Both may be null: no audio, and problems only reported by startProblem().
-    explicit TMorseRace(IAudioPlayer *player = nullptr, IMessageBoxes *messages = nullptr);
+    // With no player the race runs silent.
+    explicit TMorseRace(IAudioPlayer *player = nullptr);
 
     // Loads the on-site records twice (by calls then chars, by call), the
     // off-site records by calls then chars, and finds the audio file. False
@@ -153,16 +153,18 @@ public:
 
     // Why the race cannot start with the current selection; empty when it can.
     QString startProblem() const;
-    // Starts the race, or reports the problem (through the message boxes) and
-    // stays ready. Until the first tick the counters read 0 (resetFrame()).
-    bool start();
+    // Starts the race and gives whether it started: not when it is not ready,
+    // and not with the problem that keeps it ready, for the window to show.
+    // Audio that cannot be opened is a warning: the race runs silent. Until
+    // the first tick the counters read 0 (resetFrame()).
+    TResult<bool> start();
     // The frame of the next second while racing; nothing otherwise.
     std::optional<TRaceFrame> tick();
     // Stops the race (and audio this race started) and gives the reset frame.
     TRaceFrame reset();
     // The window closes: stops audio this race started, writes the settings
-    // file, resets.
-    void close();
+    // file, resets. The problem is that of writing the settings file.
+    TStatus close();
 
     TRaceState state() const { return m_state; }
     TRaceControls controls() const;
@@ -200,13 +202,12 @@ private:
     QString problemWith(const TLaneIndexes &lanes) const;
     void fillSelection();
     void updateSelectionHint();
-    void startAudio();
+    TStatus startAudio();
     void stopAudio();
     const TTimedScore *best() const;
     TRaceLane laneAt(const TTimedScore &record, int t) const;
 
     IAudioPlayer *m_player;
-    IMessageBoxes *m_messages;
 
     QString m_pileupName;
     QString m_audioFileName;

@@ -1,17 +1,13 @@
 #include "segment_playback.h"
 
 #include "audio/audio_player.h"
-#include "common/message_boxes.h"
 #include "review/clip_playback.h"
 #include "review/segment_data.h"
 #include "review/segment_table.h"
 
 #include <algorithm>
 
-TSegmentPlayback::TSegmentPlayback(IAudioPlayer *player, IMessageBoxes *messages)
-    : m_player(player), m_messages(messages)
-{
-}
+TSegmentPlayback::TSegmentPlayback(IAudioPlayer *player) : m_player(player) {}
 
 QStringList TSegmentPlayback::OffsetItems()
 {
@@ -32,11 +28,11 @@ std::optional<TSegmentSpan> TSegmentPlayback::SpanForColumn(int column, int offs
     return span;
 }
 
-bool TSegmentPlayback::chooseColumn(int column, int offset)
+std::optional<TStatus> TSegmentPlayback::chooseColumn(int column, int offset)
 {
     const std::optional<TSegmentSpan> span = SpanForColumn(column, offset);
     if (!span)
-        return false;
+        return std::nullopt;
     m_selectedColumn = column;
     m_cursorColumn = column;
     const bool firstSegment = column == SegmentTableFirstSegmentColumn;
@@ -49,20 +45,16 @@ bool TSegmentPlayback::chooseColumn(int column, int offset)
     }
     m_leadInTicks = 0;
     m_leadInRepainted = false;
-    play(*span);
-    return true;
+    return play(*span);
 }
 
-void TSegmentPlayback::play(const TSegmentSpan &span)
+TStatus TSegmentPlayback::play(const TSegmentSpan &span)
 {
     if (!m_player)
-        return;
+        return TStatus::done();
     QString error;
-    if (m_audioFile.isEmpty() || !m_player->open(m_audioFile, &error)) {
-        if (m_messages)
-            m_messages->showError(m_audioFile.isEmpty() ? SegmentReviewTexts::NoAudio : error);
-        return;
-    }
+    if (m_audioFile.isEmpty() || !m_player->open(m_audioFile, &error))
+        return TProblem::error(m_audioFile.isEmpty() ? SegmentReviewTexts::NoAudio : error);
     m_span = span;
     m_player->rewind();
     m_player->setStartMs(static_cast<qint64>(span.startSecond) * 1000);
@@ -70,6 +62,7 @@ void TSegmentPlayback::play(const TSegmentSpan &span)
     m_player->play();
     m_segmentPlaying = true;
     m_timerEnabled = true;
+    return TStatus::done();
 }
 
 bool TSegmentPlayback::tick(int offset)

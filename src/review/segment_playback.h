@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/result.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 class IAudioPlayer;
-class IMessageBoxes;
 
 // Background of a cell of the segment table.
 enum class TColumnColour { ListBackground, Red, Yellow, White };
@@ -40,8 +41,8 @@ public:
     static constexpr int MaxOffset = 10;
     static constexpr int TimerIntervalMs = 1000;
 
-    // Both may be null: no audio, and no message when the audio cannot be opened.
-    explicit TSegmentPlayback(IAudioPlayer *player = nullptr, IMessageBoxes *messages = nullptr);
+    // With no player there is no audio (and nothing goes wrong).
+    explicit TSegmentPlayback(IAudioPlayer *player = nullptr);
 
     // The lead-in choices "0" to "10", and the one each activation selects.
     static QStringList OffsetItems();
@@ -61,9 +62,11 @@ public:
     // still say that one plays. Audio already playing is left alone.
     void clearChoice();
 
-    // A header click. True when a segment was chosen (the table is repainted
-    // and the segment plays); false for the other headers, which change nothing.
-    bool chooseColumn(int column, int offset);
+    // A header click. Nothing for the other headers, which change nothing.
+    // Otherwise a segment was chosen (the table is repainted) and it plays,
+    // or the status holds the problem, for the window to show, when the
+    // audio cannot be opened.
+    std::optional<TStatus> chooseColumn(int column, int offset);
 
     // A timer tick with the lead-in now shown in the offset box. True when the
     // table must be repainted (once, when the lead-in ends).
@@ -95,12 +98,11 @@ public:
     bool segmentPlaying() const { return m_segmentPlaying; }
 
 private:
-    void play(const TSegmentSpan &span);
+    TStatus play(const TSegmentSpan &span);
     bool reachedEnd() const;
     void stopPlayer();
 
     IAudioPlayer *m_player;
-    IMessageBoxes *m_messages;
     QString m_audioFile;
     TSegmentSpan m_span;
     int m_selectedColumn = 0;

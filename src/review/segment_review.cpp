@@ -2,7 +2,7 @@
 
 #include "store/pileup_store.h"
 
-TSegmentReview::TSegmentReview(IAudioPlayer *player, IMessageBoxes *messages) : m_playback(player, messages) {}
+TSegmentReview::TSegmentReview(IAudioPlayer *player) : m_playback(player) {}
 
 bool TSegmentReview::open(const TPileupStore &store, const TPileupName &pileup, QString *error)
 {

@@ -8,7 +8,6 @@
 #include <QString>
 
 class IAudioPlayer;
-class IMessageBoxes;
 class TPileupStore;
 
 // What the segment review window shows for a pileup: its timed scores, the
@@ -17,8 +16,8 @@ class TPileupStore;
 class TSegmentReview
 {
 public:
-    // Both may be null: no audio, and no message when it cannot be opened.
-    explicit TSegmentReview(IAudioPlayer *player = nullptr, IMessageBoxes *messages = nullptr);
+    // With no player there is no audio.
+    explicit TSegmentReview(IAudioPlayer *player = nullptr);
 
     // Loads the on-site records (by calls then chars, by call) and the
     // off-site records, finds the audio file and builds the table. False with

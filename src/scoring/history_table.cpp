@@ -96,19 +96,16 @@ TStatus LoadHistoryTable(const QString &scoreHistoryFile, THistoryList &history)
     return TStatus::done();
 }
 
-bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages)
+TResult<bool> ConfirmHistoryStart(const THistory &row, IMessageBoxes &questions)
 {
     // A row edited by hand may name a path; it stays listed but never starts.
-    if (!TPileupName::isValid(row.Event)) {
-        messages.showInformation(QStringLiteral("Selected pileup ") + row.Event + HistoryNameNotUsableText);
-        return false;
-    }
+    if (!TPileupName::isValid(row.Event))
+        return TProblem::notice(QStringLiteral("Selected pileup ") + row.Event + HistoryNameNotUsableText);
     if (!row.HasTestData) {
-        messages.showInformation(QStringLiteral("Selected pileup ") + row.Event
-                                 + QStringLiteral(" has insufficient data to run - Please select another"));
-        return false;
+        return TProblem::notice(QStringLiteral("Selected pileup ") + row.Event
+                                + QStringLiteral(" has insufficient data to run - Please select another"));
     }
-    return ConfirmPileupStart(row.Event, messages);
+    return ConfirmPileupStart(row.Event, questions);
 }
 
 QString WinnerLookupAddress(const THistoryList &history, const QString &winner)

@@ -37,9 +37,10 @@ inline const QString HistoryNameNotUsableText =
     QStringLiteral(" cannot be run: its name cannot be a folder name - Please select another");
 
 // F1 on a row: a pileup whose name the store cannot use (`TPileupName`), or
-// without test data, is refused with an information box; otherwise the user
-// is asked whether to start it. True when it is to be started.
-bool ConfirmHistoryStart(const THistory &row, IMessageBoxes &messages);
+// without test data, is refused with a notice for the window to show;
+// otherwise the user is asked (through `questions`) whether to start it.
+// True when it is to be started.
+TResult<bool> ConfirmHistoryStart(const THistory &row, IMessageBoxes &questions);
 
 // The lookup page of the first row whose winner is `winner` (letter case
 // ignored); empty when there is none or that row has no winner ("N/A").

@@ -207,6 +207,9 @@ bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreH
     if (!backup.loadFromFile(scoreHistoryBackupFile, error))
         return false;
 
+    // Most starts merge to the very rows the files hold: those are not
+    // written again, which spares two syncs to the disk at every start.
     const TNameList merged = Merge(backup, installed.lines());
-    return merged.saveToFile(scoreHistoryBackupFile, error) && merged.saveToFile(scoreHistoryFile, error);
+    return writeTextFileIfChanged(scoreHistoryBackupFile, merged.lines(), merged.encoding(), error)
+        && writeTextFileIfChanged(scoreHistoryFile, merged.lines(), merged.encoding(), error);
 }

@@ -3,6 +3,7 @@
 #include "common/ui/elided_label.h"
 #include "common/ui/link_label.h"
 #include "library/ui/define_pileup_dialog.h"
+#include "library/ui/export_dialog.h"
 #include "library/ui/generate_pileup_dialog.h"
 #include "review/run_review.h"
 #include "review/ui/run_review_window.h"
@@ -200,6 +201,24 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::StartPileup)), QStringList({"Demo Gentle", "Rock && Roll"}));
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::MorseRace)), QStringList({"(none yet) (disabled)"}));
     EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::ScoresTable)), QStringList({"(none yet) (disabled)"}));
+}
+
+// A pileup whose data folder was made when it was first loaded, after the
+// start, is the current pileup to export.
+TEST_F(MainWindowTest, APileupLoadedForTheFirstTimeCanBeExported)
+{
+    startUp();
+    ASSERT_FALSE(QFileInfo::exists(tree.path("data/Demo Gentle")));
+    startPileup("Demo Gentle");
+    ASSERT_TRUE(QFileInfo::exists(tree.path("data/Demo Gentle/Logs")));
+    QString title;
+    whenModalShown<TfmExport>([&title](TfmExport *dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    findAction(topMenu(window, "File"), "Export the Current Pileup")->trigger();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList());
+    EXPECT_EQ(title, "Exporting pileup Demo Gentle");
 }
 
 TEST_F(MainWindowTest, LoadingFromEachStartCommand)

@@ -2,6 +2,10 @@
 #include "app/score_history_sync.h"
 #include "support/temp_tree.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +85,39 @@ TEST_F(SyncTest, RowsWrittenByTheWindowsProgramReadTheSame)
     tree.writeBytes("program/ScoreHistory.csv", "Caf\xE9,N/A,,0,0,0,YES,NO,12\r\n");
     ASSERT_TRUE(SyncScoreHistory(folders));
     EXPECT_EQ(tree.readLines("data/ScoreHistory.csv"), QStringList({QString::fromUtf8("Caf\xC3\xA9,N/A,,0,0,0,YES,NO,12")}));
+}
+
+// Each start merges again; a file whose rows are already those it would get
+// is left alone (no write, no sync to the disk), and one that differs, even
+// in a byte of the same length, is written.
+TEST_F(SyncTest, AStartThatChangesNothingWritesNeitherFile)
+{
+    tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,YES,NO,12"});
+    tree.writeLines("data/ScoreHistoryBackUp.csv", {"Mine,N/A,0,0,0,YES,NO,10"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    const QByteArray merged = tree.readBytes("data/ScoreHistoryBackUp.csv");
+    ASSERT_EQ(tree.readBytes("data/ScoreHistory.csv"), merged);
+
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    const auto age = [&](const QString &name) {
+        QFile file(tree.path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    const auto modified = [&](const QString &name) {
+        return QFileInfo(tree.path(name)).lastModified().toUTC();
+    };
+    age("data/ScoreHistoryBackUp.csv");
+    age("data/ScoreHistory.csv");
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    EXPECT_EQ(modified("data/ScoreHistoryBackUp.csv"), old);
+    EXPECT_EQ(modified("data/ScoreHistory.csv"), old);
+
+    tree.writeBytes("data/ScoreHistory.csv", QByteArray(merged).replace("Mine", "Nine"));
+    age("data/ScoreHistory.csv");
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    EXPECT_EQ(tree.readBytes("data/ScoreHistory.csv"), merged);
+    EXPECT_EQ(modified("data/ScoreHistoryBackUp.csv"), old);
 }
 
 } // namespace

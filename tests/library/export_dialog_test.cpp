@@ -178,4 +178,22 @@ TEST_F(ExportDialogTest, CommandExportsTheActivePileupToTheChosenFolder)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+TEST_F(ExportDialogTest, CommandShowsWhatCouldNotBeExported)
+{
+    pileups.addValidCalls("Alpha", PileupTree::calls(3));
+    TNameList names = TNameList::sortedUnique();
+    names.add("Alpha");
+    // A file named like the pileup stands where its folder should be made.
+    pileups.tree.writeBytes("usb/Alpha", "not a folder");
+
+    messages.answerNext(TAnswer::Yes);
+    whenModalShown<TfmExport>([](TfmExport *w) { QTest::mouseClick(control<QPushButton>(w, "bnExport"), Qt::LeftButton); });
+    dialog.ExportCurrentPileup(pileups.store, "Alpha", names);
+    const QStringList shown = messages.texts();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(0), ExportQuestion("Alpha", usb));
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({shown.at(1)}));
+    EXPECT_TRUE(shown.at(1).startsWith("Not everything could be exported")) << shown.at(1).toStdString();
+}
+
 } // namespace

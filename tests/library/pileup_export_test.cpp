@@ -55,7 +55,10 @@ protected:
     TExportResult exportAlpha(TAnswer answer = TAnswer::Yes)
     {
         messages.answerNext(answer);
-        return ExportPileup(pileups.store, "Alpha", target, messages);
+        const TResult<TExportResult> outcome = ExportPileup(pileups.store, "Alpha", target, messages);
+        // As the export window does: what went wrong is shown after the question.
+        ShowIfProblem(messages, outcome);
+        return *outcome;
     }
 
     PileupTree pileups;
@@ -283,6 +286,20 @@ TEST_F(PileupExportTest, FolderThatCannotBeCreatedIsListedOnce)
                                               {"Unable to create directory \"" + QDir::toNativeSeparators(target + "/Alpha")
                                                + "\""})}));
     EXPECT_EQ(treeOf(target), QStringList({"Alpha"}));
+}
+
+TEST_F(PileupExportTest, WhatCouldNotBeExportedIsGivenBackNotShown)
+{
+    fillAlpha();
+    write("usb/Alpha", "not a folder");
+    messages.answerNext(TAnswer::Yes);
+    const TResult<TExportResult> outcome = ExportPileup(pileups.store, "Alpha", target, messages);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(*outcome, TExportResult::ExportedWithProblems);
+    EXPECT_EQ(messages.texts(), QStringList({ExportQuestion("Alpha", target)}));
+    ASSERT_EQ(outcome.warnings().size(), 1);
+    EXPECT_EQ(outcome.warnings().first().kind, TProblem::Kind::Error);
+    EXPECT_TRUE(outcome.warnings().first().text.startsWith("Not everything could be exported"));
 }
 
 TEST(ExportProblems, LongListsAreCut)

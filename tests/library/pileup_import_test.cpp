@@ -103,6 +103,14 @@ protected:
         return outcome;
     }
 
+    // As the window does at every change of the root field.
+    TTreeFiles lookUp(TTreeFileLookup &lookup, const QString &rootFolder)
+    {
+        TTreeFiles files = lookup.lookUp(rootFolder);
+        ShowProblems(messages, files.problems);
+        return files;
+    }
+
     PileupTree pileups;
     FakeMessageBoxes messages;
     QString backup;
@@ -288,19 +296,19 @@ TEST_F(ImportTest, TypingTheRootLooksUpAtEveryChangeButReportsAMissingCallsFileO
     int reported = 0;
     const QString typed = root + "/";
     for (qsizetype length = 1; length <= typed.size(); ++length) {
-        const TTreeFiles files = lookup.lookUp(typed.left(length), messages);
+        const TTreeFiles files = lookUp(lookup, typed.left(length));
         const bool complete = length >= root.size();
         EXPECT_EQ(files.audioFile.isEmpty(), !complete) << typed.left(length).toStdString();
         EXPECT_TRUE(files.validCallsFile.isEmpty());
         reported = static_cast<int>(messages.textsOf(Kind::Error).size());
         EXPECT_EQ(reported, complete ? 1 : 0) << typed.left(length).toStdString();
     }
-    lookup.lookUp(pileups.tree.path("export"), messages);
-    lookup.lookUp(root, messages);
+    lookUp(lookup, pileups.tree.path("export"));
+    lookUp(lookup, root);
     EXPECT_EQ(messages.textsOf(Kind::Error).size(), 1);
 
     lookup.forgetReported();
-    lookup.lookUp(root, messages);
+    lookUp(lookup, root);
     EXPECT_EQ(messages.textsOf(Kind::Error),
               QStringList(2, QStringLiteral("Valid calls file is missing -- cannot run this pileup")));
 }
@@ -314,7 +322,7 @@ TEST_F(ImportTest, TheLookupTakesTheNewestWaveAndIgnoresMp3)
     pileups.tree.writeLines(inTree("On-Site/WavesAndChecks/calls.txt"), {"K1ABC"});
     TTreeFileLookup lookup;
 
-    const TTreeFiles files = lookup.lookUp(root, messages);
+    const TTreeFiles files = lookUp(lookup, root);
 
     EXPECT_EQ(fileNameOf(files.audioFile), "a-new.WAV");
     EXPECT_EQ(fileNameOf(files.validCallsFile), "calls.txt");
@@ -322,7 +330,7 @@ TEST_F(ImportTest, TheLookupTakesTheNewestWaveAndIgnoresMp3)
 
     QFile::remove(pileups.tree.path(inTree("On-Site/WavesAndChecks/a-new.WAV")));
     QFile::remove(pileups.tree.path(inTree("On-Site/WavesAndChecks/b-old.wav")));
-    EXPECT_TRUE(lookup.lookUp(root, messages).audioFile.isEmpty());
+    EXPECT_TRUE(lookUp(lookup, root).audioFile.isEmpty());
 }
 
 } // namespace

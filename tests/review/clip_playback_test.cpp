@@ -29,12 +29,15 @@ TEST(ClipPlayback, PlaysTicksAndStops)
 {
     FakeAudioPlayer player;
     FakeMessageBoxes messages;
-    TClipPlayback playback(&player, &messages);
-    EXPECT_FALSE(playback.play({1000, 2000})); // no audio file yet
+    TClipPlayback playback(&player);
+    // As the window does: a problem is shown.
+    const auto play = [&](const TClipSpan &span) { return ShowIfProblem(messages, playback.play(span)); };
+    EXPECT_FALSE(play({1000, 2000})); // no audio file yet
+    EXPECT_FALSE(playback.isPlaying());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
 
     playback.setAudioFile("/p/pileup.wav");
-    ASSERT_TRUE(playback.play({39000, 42750}));
+    ASSERT_TRUE(play({39000, 42750}));
     EXPECT_EQ(player.calls.mid(1),
               QStringList({"rewind", "setStartMs 39000", "setEndMs 42750", "play"}));
     EXPECT_EQ(playback.positionText(), "Playing second 39 of 39 to 42.8");
@@ -55,7 +58,7 @@ TEST(ClipPlayback, PlaysTicksAndStops)
     playback.stop();
     EXPECT_TRUE(player.calls.isEmpty());
     player.length = 400000;
-    playback.play({1000, 2000});
+    play({1000, 2000});
     player.calls.clear();
     playback.stop();
     EXPECT_EQ(player.calls, QStringList({"stop", "rewind"}));

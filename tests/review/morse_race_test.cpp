@@ -41,6 +41,14 @@ protected:
         return race;
     }
 
+    // As the window does: problems are shown. Gives whether the race started.
+    bool start()
+    {
+        const TResult<bool> started = race.start();
+        return ShowIfProblem(messages, started) && *started;
+    }
+    void close() { ShowIfProblem(messages, race.close()); }
+
     int ticksToTheEnd()
     {
         int ticks = 0;
@@ -53,7 +61,7 @@ protected:
     TPileupStore store;
     FakeAudioPlayer player;
     FakeMessageBoxes messages;
-    TMorseRace race{&player, &messages};
+    TMorseRace race{&player};
 };
 
 TEST_F(MorseRaceTest, NamesCaptionsAndHintsAtActivation)
@@ -86,7 +94,7 @@ TEST_F(MorseRaceTest, TheRaceStartsAtTheEarliestFirstScoringSecondOfTheFiveLanes
     onSite("E", {"31,1,4", "100,10,100"});
     onSite("F", {"6,1,4", "100,5,50"}); // earlier, but in no lane
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(race.raceStartSecond(), 9);
     EXPECT_EQ(race.timerIntervalMs(), 1000);
     EXPECT_EQ(player.calls, QStringList({"open " + tree.path("program/Race/WavesAndChecks/race.wav"),
@@ -107,14 +115,14 @@ TEST_F(MorseRaceTest, FirstScoringSecondsBelowFiveCountAsFiveAndNoCharactersAsZe
     onSite("D", {"14,1,4", "100,20,200"});
     onSite("E", {"16,1,4", "100,10,100"});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(race.raceStartSecond(), 5);
     EXPECT_EQ(ticksToTheEnd(), 360 - 5);
 
     race.reset();
     onSite("E", {"16,1,0"});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(race.raceStartSecond(), 0);
 }
 
@@ -129,7 +137,7 @@ TEST_F(MorseRaceTest, ARaceFromSecondZeroTakes360TicksAtEitherSpeedThenFinishes)
                                           std::pair{QStringList{"wants_double_speed=yes"}, 500}}) {
         settings(lines);
         opened();
-        ASSERT_TRUE(race.start());
+        ASSERT_TRUE(start());
         EXPECT_EQ(race.timerIntervalMs(), interval);
         EXPECT_TRUE(race.timerEnabled());
         EXPECT_EQ(ticksToTheEnd(), 360);
@@ -137,7 +145,7 @@ TEST_F(MorseRaceTest, ARaceFromSecondZeroTakes360TicksAtEitherSpeedThenFinishes)
         EXPECT_FALSE(race.timerEnabled());
         EXPECT_FALSE(race.controls().startEnabled);
         EXPECT_TRUE(race.controls().resetEnabled);
-        EXPECT_FALSE(race.start());
+        EXPECT_FALSE(start());
         race.reset();
         EXPECT_EQ(race.state(), TRaceState::Ready);
     }
@@ -150,7 +158,7 @@ TEST_F(MorseRaceTest, EveryTickShowsTheLanesAtTheirSecond)
     offSite("N0CALL", {"15,1,5", "150,12,250"});
     opened();
     race.selectCall("k2bb");
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_FLOAT_EQ(race.pixelsPerChar(), 1.0f);
     std::optional<TRaceFrame> frame;
     while (const auto next = race.tick()) {
@@ -178,7 +186,7 @@ TEST_F(MorseRaceTest, BarWidthsAreRoundedUpFromASinglePrecisionProduct)
     onSite("D", {"10,6,1"});
     onSite("E", {});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(race.pixelsPerChar(), 560.0f / 3.0f);
     const TRaceFrame frame = race.frameAt(10);
     EXPECT_EQ(frame.lanes[0].barWidth, 560);
@@ -198,7 +206,7 @@ TEST_F(MorseRaceTest, TheMarkerSpansTheTopFiveBarEnds)
     onSite("D", {"10,20,5"});
     onSite("E", {"10,10,3"});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     const TRaceFrame frame = race.frameAt(10);
     EXPECT_EQ(frame.markerLeft, 5);    // ceil(3 x 1.4 = 4.2)
     EXPECT_EQ(frame.markerWidth, 556); // ceil(397 x 1.4 = 555.8), not 560 - 5
@@ -219,7 +227,7 @@ TEST_F(MorseRaceTest, ALaneWhoseCallIsTwiceOnSiteFollowsTheLaterRecord)
     EXPECT_EQ(race.laneName(3), "K1AA");
     EXPECT_EQ(race.selectionItems(), QStringList({"K1AA", "K2BB", "K3CC", "K5EE", "K6FF"}));
     EXPECT_EQ(race.selectionHint(), "Calls/Chars: 50/500"); // the first record with the call
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(race.topIndex(0), 3);
     EXPECT_EQ(race.topIndex(1), 1);
     EXPECT_EQ(race.topIndex(3), 3);
@@ -254,7 +262,7 @@ TEST_F(MorseRaceTest, SelectionBoxOrders)
     race.selectCall("NOBODY");
     EXPECT_EQ(race.selectionHint(), "Calls/Chars: 35/350");
     EXPECT_EQ(race.startProblem(), "No on-site player is named \"NOBODY\" -- choose one from the list");
-    EXPECT_FALSE(race.start());
+    EXPECT_FALSE(start());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({race.startProblem()}));
 }
 
@@ -270,7 +278,7 @@ TEST_F(MorseRaceTest, ALowerCaseZedAverageIsThePreparedAveragePlayer)
     EXPECT_EQ(race.averageHint(), "Calls/Chars: 25/250");
     EXPECT_EQ(race.laneName(1), "ZEDAVERAGE");
     EXPECT_TRUE(race.selectionItems().contains("ZEDAVERAGE"));
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     // A-D only: 65/4 = 16.25 calls up to 17, 650/4 = 162.5 chars down to 162.
     EXPECT_EQ(race.frameAt(200).lanes[RaceLanes::Average], (TRaceLane{17, 162, 303})); // 162 x 560/300
 }
@@ -281,7 +289,7 @@ TEST_F(MorseRaceTest, WithoutAnOffSiteRunTheBestLaneKeepsItsResetState)
     opened();
     EXPECT_EQ(race.bestCaption(), " Best off-site score - no players found ");
     EXPECT_EQ(race.laneName(RaceLanes::Best), "");
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     const TRaceFrame frame = race.frameAt(300);
     EXPECT_FALSE(frame.bestLaneShown);
     EXPECT_EQ(frame.lanes[RaceLanes::Best], (TRaceLane{0, 0, 2}));
@@ -299,7 +307,7 @@ TEST_F(MorseRaceTest, FewerThanFivePlayersCannotRace)
     EXPECT_EQ(race.topLaneHint(4), "");
     const QString text = "The Morse Race needs at least five on-site players with timed scores; this pileup has 4";
     EXPECT_EQ(race.startProblem(), text);
-    EXPECT_FALSE(race.start());
+    EXPECT_FALSE(start());
     EXPECT_EQ(race.state(), TRaceState::Ready);
     EXPECT_FALSE(race.tick());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({text}));
@@ -313,7 +321,7 @@ TEST_F(MorseRaceTest, ATopPlayerWithoutCharactersCannotRace)
     opened();
     EXPECT_EQ(race.startProblem(),
               "The top on-site player (A) has no characters copied -- the race has nothing to scale its bars by");
-    EXPECT_FALSE(race.start());
+    EXPECT_FALSE(start());
     EXPECT_EQ(race.state(), TRaceState::Ready);
 }
 
@@ -324,7 +332,7 @@ TEST_F(MorseRaceTest, ResetStopsOnlyAudioThisRaceStartedAndShowsZeros)
     offSite("N0CALL", {"15,1,5"});
     settings({"WANTS_NORMAL_SPEED=YES", "WANTS_AUDIO_TRACK=YES"});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_TRUE(race.audioStarted());
     race.tick();
     player.calls.clear();
@@ -342,7 +350,7 @@ TEST_F(MorseRaceTest, ResetStopsOnlyAudioThisRaceStartedAndShowsZeros)
     EXPECT_FALSE(controls.resetEnabled);
 
     player.calls.clear();
-    race.close(); // the audio was stopped already
+    close(); // the audio was stopped already
     EXPECT_TRUE(player.calls.isEmpty());
 }
 
@@ -353,12 +361,12 @@ TEST_F(MorseRaceTest, ClosingStopsItsAudioAndWritesTheSettings)
     fivePlayers();
     opened();
     race.playbackOptions().clickIncludeAudioTrack();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     const TRaceControls racing = race.controls();
     EXPECT_FALSE(racing.startEnabled || racing.groupsEnabled || racing.popupMenuEnabled);
     EXPECT_TRUE(racing.resetEnabled && racing.closeEnabled);
     player.calls.clear();
-    race.close();
+    close();
     EXPECT_EQ(player.calls, QStringList({"stop", "rewind"}));
     EXPECT_EQ(race.state(), TRaceState::Ready);
     EXPECT_EQ(tree.readBytes("data/MorseRaceRestart.rst"),
@@ -371,7 +379,7 @@ TEST_F(MorseRaceTest, SettingsThatCannotBeWrittenAreReported)
     fivePlayers();
     tree.writeBytes("data", "a file where the data folder should be");
     opened();
-    race.close();
+    close();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
 }
 
@@ -382,10 +390,10 @@ TEST_F(MorseRaceTest, SilentRacesNeverTouchThePlayer)
     // Audio asked for at double speed runs silent.
     settings({"WANTS_DOUBLE_SPEED=YES", "WANTS_AUDIO_TRACK=YES"});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(race.timerIntervalMs(), 500);
     ticksToTheEnd();
-    race.close();
+    close();
     EXPECT_TRUE(player.calls.isEmpty());
     EXPECT_EQ(tree.readLines("data/MorseRaceRestart.rst"),
               QStringList({"WANTS_DOUBLE_SPEED=YES", "WANTS_NORMAL_SPEED=NO", "WANTS_AUDIO_TRACK=NO"}));
@@ -396,7 +404,7 @@ TEST_F(MorseRaceTest, AMissingAudioFileIsReportedAndTheRaceRunsSilent)
     fivePlayers();
     settings({"WANTS_NORMAL_SPEED=YES", "WANTS_AUDIO_TRACK=YES"});
     opened();
-    ASSERT_TRUE(race.start());
+    ASSERT_TRUE(start());
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({RaceTexts::NoAudio}));
     EXPECT_FALSE(race.audioStarted());
     EXPECT_TRUE(race.tick());

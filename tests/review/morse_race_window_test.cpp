@@ -3,6 +3,7 @@
 #include "review/ui/morse_race_window.h"
 #include "support/controls.h"
 #include "support/colour_contrast.h"
+#include "support/cut_off.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -66,7 +67,8 @@ protected:
 
     // Opens the race and runs `body` while the window is shown; the window is
     // closed afterwards if the body left it open.
-    void whileShown(const std::function<void(TfmMorseRace &)> &body)
+    void whileShown(const std::function<void(TfmMorseRace &)> &body) { whileShown(window, body); }
+    void whileShown(TfmMorseRace &race, const std::function<void(TfmMorseRace &)> &body)
     {
         bool shown = false;
         whenModalShown<TfmMorseRace>([&](TfmMorseRace *dialog) {
@@ -75,7 +77,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.run(store, tree.path("data/MorseRaceRestart.rst"), "Race");
+        race.run(store, tree.path("data/MorseRaceRestart.rst"), "Race");
         EXPECT_TRUE(shown);
     }
 
@@ -205,6 +207,33 @@ TEST_F(MorseRaceWindowTest, EachTickShowsTheRacesFrame)
 // While racing the box is locked, but the selected player's name reads as
 // plainly as the other lanes' names, on a dark style and after a change of
 // style alike.
+TEST_F(MorseRaceWindowTest, AudioThatCannotBeOpenedIsShownAndTheRaceRunsSilent)
+{
+    settings({"WANTS_NORMAL_SPEED=YES", "WANTS_AUDIO_TRACK=YES"});
+    audio.failOpen = true;
+    whileShown([this](TfmMorseRace &w) {
+        QTest::mouseClick(control<QPushButton>(w, "bnStart"), Qt::LeftButton);
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"Cannot open \"" + audioFile() + "\""}));
+        EXPECT_TRUE(control<QTimer>(w, "tmMorseRace")->isActive());
+        EXPECT_FALSE(control<QPushButton>(w, "bnStart")->isEnabled());
+    });
+}
+
+TEST_F(MorseRaceWindowTest, AProblemThatKeepsTheRaceReadyIsShown)
+{
+    // Four players are not enough for the five lanes.
+    for (const char *call : {"K5EE", "AA6FF"})
+        QFile::remove(tree.path(QString("program/Race/TimedScores/TS_%1_2018-11-29-1530.txt").arg(call)));
+    whileShown([this](TfmMorseRace &w) {
+        w.bnStartClick();
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"The Morse Race needs at least five on-site players with timed scores; this pileup has 4"}));
+        EXPECT_FALSE(control<QTimer>(w, "tmMorseRace")->isActive());
+        EXPECT_TRUE(control<QPushButton>(w, "bnStart")->isEnabled());
+    });
+}
+
 TEST_F(MorseRaceWindowTest, TheSelectedNameStaysReadableWhileRacing)
 {
     for (const char *style : {"Sapphire Kamri", "Slate Classico", "Smokey Quartz Kamri"}) {
@@ -331,5 +360,29 @@ TEST_F(MorseRaceWindowTest, WithoutAnOffSiteRunTheBestLaneStaysAtRest)
         EXPECT_GT(w.shape1->width(), 2);
     });
 }
+
+// At any font every name, counter, caption and button shows whole, and the
+// longest bar still ends before its counters. 0 is the default font.
+class MorseRaceFontTest : public MorseRaceWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(MorseRaceFontTest, NothingIsCutOff)
+{
+    const TApplicationFontSize font(GetParam());
+    TfmMorseRace race{audio, messages};
+    whileShown(race, [](TfmMorseRace &w) {
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        w.bnStartClick();
+        tick(w, 359);
+        EXPECT_EQ(w.pnTopChars1->text(), "560");
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        for (int lane = 0; lane < RaceLanes::Count; ++lane)
+            EXPECT_LT(w.bar(lane)->geometry().right(), w.callsPanel(lane)->x()) << lane;
+        EXPECT_FALSE(control<QLabel>(&w, "lblRaceClock")->geometry().intersects(control<QPushButton>(&w, "bnStart")->geometry()));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MorseRaceFontTest, ::testing::Values(0, 15));
 
 } // namespace

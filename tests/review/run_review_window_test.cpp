@@ -203,6 +203,19 @@ TEST_F(RunReviewWindowTest, PlayPlaysTheChosenSendingFromASecondBefore)
     });
 }
 
+TEST_F(RunReviewWindowTest, AudioThatCannotBeOpenedIsShownAndNothingPlays)
+{
+    audio.failOpen = true;
+    whileShown(RunReviewFixture::Run, [this](TfmReviewRun &w) {
+        control<QTableWidget>(w, "lvMissed")->selectRow(1);
+        QTest::mouseClick(control<QPushButton>(w, "bnPlay"), Qt::LeftButton);
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"Cannot open \"" + fixture.audioFile() + "\""}));
+        EXPECT_FALSE(control<QTimer>(w, "tmPlay")->isActive());
+        EXPECT_FALSE(control<QPushButton>(w, "bnStopPlay")->isEnabled());
+    });
+}
+
 TEST_F(RunReviewWindowTest, TiesAreShownTogetherBesideTheirLoggedCall)
 {
     fixture.tree.addLog(RunReviewFixture::Pileup, "T1E_2024-05-03-0900", {"L1ABC"});

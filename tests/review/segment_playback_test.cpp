@@ -55,7 +55,7 @@ protected:
 
     FakeAudioPlayer player;
     FakeMessageBoxes messages;
-    TSegmentPlayback playback{&player, &messages};
+    TSegmentPlayback playback{&player};
 };
 
 using C = TColumnColour;
@@ -183,7 +183,10 @@ TEST_F(SegmentPlaybackTest, ClosingStopsOnlyAudioThisWindowStarted)
 TEST_F(SegmentPlaybackTest, AudioThatCannotBeOpenedIsReportedAndNothingPlays)
 {
     player.failOpen = true;
-    ASSERT_TRUE(playback.chooseColumn(columnOf(60), 5));
+    const std::optional<TStatus> chosen = playback.chooseColumn(columnOf(60), 5);
+    ASSERT_TRUE(chosen);
+    // As the window does: the problem is shown.
+    ShowIfProblem(messages, *chosen);
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({"Cannot open \"/p/pileup.wav\""}));
     EXPECT_FALSE(playback.timerEnabled());
     EXPECT_FALSE(playback.segmentPlaying());

@@ -1,6 +1,7 @@
 #include "store/pileup_store.h"
 #include "review/ui/segment_review_window.h"
 #include "support/controls.h"
+#include "support/cut_off.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -62,7 +64,8 @@ protected:
 
     // Opens the review and runs `body` while the window is shown; the window
     // is closed afterwards if the body left it open.
-    void whileShown(const std::function<void(TfmReviewSegments &)> &body)
+    void whileShown(const std::function<void(TfmReviewSegments &)> &body) { whileShown(window, body); }
+    void whileShown(TfmReviewSegments &review, const std::function<void(TfmReviewSegments &)> &body)
     {
         bool shown = false;
         whenModalShown<TfmReviewSegments>([&](TfmReviewSegments *dialog) {
@@ -71,7 +74,7 @@ protected:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.run(store, "Race");
+        review.run(store, "Race");
         EXPECT_TRUE(shown);
     }
 
@@ -215,6 +218,18 @@ TEST_F(SegmentReviewWindowTest, AHeaderClickPlaysTheSegmentWithItsLeadIn)
     EXPECT_TRUE(audio.calls.isEmpty());
 }
 
+TEST_F(SegmentReviewWindowTest, AudioThatCannotBeOpenedIsShownAndTheSegmentStaysChosen)
+{
+    audio.failOpen = true;
+    whileShown([this](TfmReviewSegments &w) {
+        clickHeader(w, columnOf(60));
+        EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
+                  QStringList({"Cannot open \"" + audioFile() + "\""}));
+        EXPECT_FALSE(control<QTimer>(w, "tmPrevSegmentTimer")->isActive());
+        EXPECT_EQ(backgroundOf(control<QTableWidget>(w, "lvReviewSegments"), 0, columnOf(60)), Yellow);
+    });
+}
+
 TEST_F(SegmentReviewWindowTest, TheKeysChooseAndPlayASegmentAndStopEndsIt)
 {
     whileShown([this](TfmReviewSegments &w) {
@@ -260,5 +275,28 @@ TEST_F(SegmentReviewWindowTest, ATableThatCannotBeBuiltIsExplainedInsteadOfShown
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({SegmentTexts::NoOffSiteRun}));
     EXPECT_EQ(control<QTableWidget>(window, "lvReviewSegments")->rowCount(), 0);
 }
+
+// At any font every header, cell, caption and the note show whole, and the
+// table still needs no scrolling. 0 is the default font.
+class SegmentReviewFontTest : public SegmentReviewWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SegmentReviewFontTest, NothingIsCutOff)
+{
+    const TApplicationFontSize font(GetParam());
+    TfmReviewSegments review{audio, messages};
+    whileShown(review, [](TfmReviewSegments &w) {
+        EXPECT_EQ(control<QTableWidget>(&w, "lvReviewSegments")->item(6, 0)->text(), "*Min-N0CALL");
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        w.lvReviewSegmentsColumnClick(columnOf(40));
+        EXPECT_FALSE(control<QLabel>(&w, "lblPlaying")->text().isEmpty());
+        EXPECT_EQ(cutOffWidgets(&w), QStringList());
+        EXPECT_EQ(control<QTableWidget>(&w, "lvReviewSegments")->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(control<QTableWidget>(&w, "lvReviewSegments")->verticalScrollBar()->maximum(), 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, SegmentReviewFontTest, ::testing::Values(0, 15));
 
 } // namespace

@@ -82,11 +82,18 @@ TEST(HistoryTable, MissingWorkingCopyKeepsTheWindowShut)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
+// As the window does on F1: a refusal is shown. Gives whether to start.
+bool confirmShown(const THistory &row, FakeMessageBoxes &messages)
+{
+    const TResult<bool> start = ConfirmHistoryStart(row, messages);
+    return ShowIfProblem(messages, start) && *start;
+}
+
 TEST(HistoryTable, F1OnAPileupWithoutTestDataOnlyInforms)
 {
     FakeMessageBoxes messages;
     messages.answerNext(TAnswer::Ok);
-    EXPECT_FALSE(ConfirmHistoryStart(THistory(kRows.at(2)), messages));
+    EXPECT_FALSE(confirmShown(THistory(kRows.at(2)), messages));
     EXPECT_EQ(messages.texts(),
               QStringList({"Selected pileup Charlie has insufficient data to run - Please select another"}));
     EXPECT_EQ(messages.shown().first().kind, Kind::Information);
@@ -100,7 +107,7 @@ TEST(HistoryTable, F1OnANameThatCannotBeAFolderOnlyInforms)
         FakeMessageBoxes messages;
         messages.answerNext(TAnswer::Ok);
         const THistory history(QString::fromLatin1(row));
-        EXPECT_FALSE(ConfirmHistoryStart(history, messages)) << row;
+        EXPECT_FALSE(confirmShown(history, messages)) << row;
         EXPECT_EQ(messages.texts(), QStringList({"Selected pileup " + history.Event + HistoryNameNotUsableText}));
         EXPECT_EQ(messages.shown().first().kind, Kind::Information);
     }
@@ -111,8 +118,8 @@ TEST(HistoryTable, F1OnARunnablePileupAsksFirst)
     FakeMessageBoxes messages;
     messages.answerNext(TAnswer::Ok);
     messages.answerNext(TAnswer::Cancel);
-    EXPECT_TRUE(ConfirmHistoryStart(THistory(kRows.at(0)), messages));
-    EXPECT_FALSE(ConfirmHistoryStart(THistory(kRows.at(0)), messages));
+    EXPECT_TRUE(confirmShown(THistory(kRows.at(0)), messages));
+    EXPECT_FALSE(confirmShown(THistory(kRows.at(0)), messages));
     EXPECT_EQ(messages.textsOf(Kind::OkCancel), QStringList({"Do you want to start Delta?", "Do you want to start Delta?"}));
 }
 

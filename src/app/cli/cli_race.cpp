@@ -2,6 +2,7 @@
 #include "cli_support.h"
 
 #include "common/file_system.h"
+#include "common/result.h"
 #include "store/pileup_store.h"
 #include "review/morse_race.h"
 
@@ -38,7 +39,7 @@ int runRace(TCliContext &context, const TCliArgs &args)
     const std::optional<TPileupName> pileup = cliKnownPileup(context, store, args.positional().first());
     if (!pileup)
         return CliFailure;
-    TMorseRace race(nullptr, &context.messages);
+    TMorseRace race;
     QString error;
     if (!race.open(store, *pileup, QString(), &error)) {
         context.err << error << '\n';
@@ -47,7 +48,8 @@ int runRace(TCliContext &context, const TCliArgs &args)
     race.activate();
     if (selected)
         race.selectCall(boxEntryFor(race, *selected));
-    if (!race.start())
+    const TResult<bool> started = race.start();
+    if (!ShowIfProblem(context.messages, started) || !*started)
         return CliFailure;
 
     QStringList names;

@@ -128,7 +128,7 @@ void TfmExport::ExportCurrentPileup(const TPileupStore &store, const QString &ac
         return;
     const std::optional<QString> target = run(activePileup);
     if (target)
-        ExportPileup(store, *pileup, *target, m_messages);
+        ShowIfProblem(m_messages, ExportPileup(store, *pileup, *target, m_messages));
 }
 
 std::optional<QString> TfmExport::run(const QString &pileup)

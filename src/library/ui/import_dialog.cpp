@@ -140,7 +140,8 @@ void TfmImport::done(int result)
 
 void TfmImport::ebRootDirChange()
 {
-    const TTreeFiles files = m_lookup.lookUp(ebRootDir->text(), m_messages);
+    const TTreeFiles files = m_lookup.lookUp(ebRootDir->text());
+    ShowIfProblem(m_messages, files.problems);
     m_foundAudioFile = files.audioFile;
     m_foundValidCallsFile = files.validCallsFile;
     sbarFiles->setAudioText(gbSkipSecs->setAudioFile(m_foundAudioFile));

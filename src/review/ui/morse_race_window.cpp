@@ -2,6 +2,7 @@
 #include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
+#include "common/result.h"
 #include "review/playback_options.h"
 
 #include <QAction>
@@ -22,11 +23,15 @@ namespace {
 
 using namespace RaceLayout;
 
+// The window as drawn for the default font; TGeometry scales it.
 constexpr int ClientWidth = 754;
 constexpr int ClientHeight = 497;
 constexpr int NameLeft = 8;
-constexpr int NameWidth = BarLeft - NameLeft - 6;
+constexpr int NameGap = 6;
+constexpr int NameWidth = BarLeft - NameLeft - NameGap;
 constexpr int CounterWidth = 33;
+constexpr int CounterGap = CharsPanelLeft - CallsPanelLeft - CounterWidth;
+constexpr int RightMargin = ClientWidth - CharsPanelLeft - CounterWidth;
 constexpr int StatusPanelWidth = 300;
 constexpr int StatusBarHeight = 22;
 constexpr int ButtonWidth = 80;
@@ -36,14 +41,10 @@ constexpr int ButtonHeight = 28;
 // that carry a marker 8 pixels lower so the marker sits above them.
 constexpr int FirstBarTop = 24;
 constexpr int LanePitch = 33;
-constexpr int MarkedBarTop = FirstBarTop + MarkerHeight - 2;
+constexpr int MarkerOverlap = 2;
 constexpr int BoxBottomMargin = 10;
-constexpr int TopFiveHeight = FirstBarTop + 4 * LanePitch + BarHeight + BoxBottomMargin;
-constexpr int AverageHeight = FirstBarTop + BarHeight + BoxBottomMargin;
-constexpr int OrderRowTop = MarkedBarTop + BarHeight + 6;
+constexpr int OrderRowGap = 6;
 constexpr int OrderRowHeight = 22;
-constexpr int SelectedHeight = OrderRowTop + OrderRowHeight + 6;
-constexpr int MyBestHeight = MarkedBarTop + BarHeight + BoxBottomMargin;
 
 // The lane colours, in the order of RaceLanes: green, navy, red, lime,
 // yellow, black, aqua and money green.
@@ -80,11 +81,11 @@ QLabel *namePanel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
-QGroupBox *groupBox(QWidget *parent, const QString &name, int top, int height)
+QGroupBox *groupBox(QWidget *parent, const QString &name, int top, int width, int height)
 {
     auto *box = new QGroupBox(parent);
     box->setObjectName(name);
-    box->setGeometry(0, top, ClientWidth, height);
+    box->setGeometry(0, top, width, height);
     return box;
 }
 
@@ -109,12 +110,45 @@ QAction *menuItem(QMenu *menu, const QString &name, const QString &text)
 
 } // namespace
 
+TfmMorseRace::TGeometry::TGeometry(double scale)
+{
+    const auto scaled = [scale](int length) { return scaledLength(length, scale); };
+    nameWidth = scaled(NameWidth);
+    barLeft = NameLeft + nameWidth + NameGap;
+    callsLeft = barLeft + FullBarWidth + BarEndGap;
+    counterWidth = scaled(CounterWidth);
+    charsLeft = callsLeft + counterWidth + CounterGap;
+    clientWidth = charsLeft + counterWidth + RightMargin;
+    barHeight = scaled(BarHeight);
+    markerHeight = scaled(MarkerHeight);
+    firstBarTop = scaled(FirstBarTop);
+    lanePitch = scaled(LanePitch);
+    markedBarTop = firstBarTop + markerHeight - MarkerOverlap;
+    const int bottomMargin = scaled(BoxBottomMargin);
+    topFiveHeight = firstBarTop + (RaceLanes::TopCount - 1) * lanePitch + barHeight + bottomMargin;
+    averageHeight = firstBarTop + barHeight + bottomMargin;
+    orderRowTop = markedBarTop + barHeight + scaled(OrderRowGap);
+    orderRowHeight = scaled(OrderRowHeight);
+    selectedHeight = orderRowTop + orderRowHeight + scaled(OrderRowGap);
+    myBestHeight = markedBarTop + barHeight + bottomMargin;
+    clientHeight = scaled(ClientHeight);
+    statusBarHeight = scaled(StatusBarHeight);
+    buttonWidth = scaled(ButtonWidth);
+    buttonHeight = scaled(ButtonHeight);
+    buttonGap = scaled(12);
+    clockWidth = barLeft + scaled(120) - NameLeft;
+    columnsLabelTop = scaled(2);
+    alphaWidth = scaled(48);
+    topDownLeft = NameLeft + scaled(52);
+    topDownWidth = scaled(64);
+}
+
 TfmMorseRace::TfmMorseRace(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent)
-    : QDialog(parent), m_messages(messages), m_race(&audio, &messages)
+    : QDialog(parent), m_messages(messages), m_race(&audio), m_geometry(fontScale(this))
 {
     setObjectName(QStringLiteral("fmMorseRace"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSizeAtLeast(this, QSize(ClientWidth, ClientHeight));
+    setFixedSizeAtLeast(this, QSize(m_geometry.clientWidth, m_geometry.clientHeight));
 
     buildLanes();
     buildSelectionControls();
@@ -135,30 +169,31 @@ TfmMorseRace::TfmMorseRace(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
 
 void TfmMorseRace::buildLanes()
 {
+    const TGeometry &g = m_geometry;
     int top = 0;
-    gbTopFive = groupBox(this, QStringLiteral("gbTopFive"), top, TopFiveHeight);
-    top += TopFiveHeight;
-    gbAverage = groupBox(this, QStringLiteral("gbAverage"), top, AverageHeight);
-    top += AverageHeight;
-    gbSelected = groupBox(this, QStringLiteral("gbSelected"), top, SelectedHeight);
-    top += SelectedHeight;
-    gbMyBest = groupBox(this, QStringLiteral("gbMyBest"), top, MyBestHeight);
+    gbTopFive = groupBox(this, QStringLiteral("gbTopFive"), top, g.clientWidth, g.topFiveHeight);
+    top += g.topFiveHeight;
+    gbAverage = groupBox(this, QStringLiteral("gbAverage"), top, g.clientWidth, g.averageHeight);
+    top += g.averageHeight;
+    gbSelected = groupBox(this, QStringLiteral("gbSelected"), top, g.clientWidth, g.selectedHeight);
+    top += g.selectedHeight;
+    gbMyBest = groupBox(this, QStringLiteral("gbMyBest"), top, g.clientWidth, g.myBestHeight);
 
     QLabel **topNames[] = {&pnTop1, &pnTop2, &pnTop3, &pnTop4, &pnTop5};
     for (int lane = 0; lane < RaceLanes::TopCount; ++lane) {
         *topNames[lane] = namePanel(gbTopFive, QStringLiteral("pnTop%1").arg(lane + 1), QString());
-        addLane(lane, gbTopFive, *topNames[lane], FirstBarTop + lane * LanePitch);
+        addLane(lane, gbTopFive, *topNames[lane], g.firstBarTop + lane * g.lanePitch);
     }
     pnAvg = namePanel(gbAverage, QStringLiteral("pnAvg"), RaceTexts::AverageName);
-    addLane(RaceLanes::Average, gbAverage, pnAvg, FirstBarTop);
+    addLane(RaceLanes::Average, gbAverage, pnAvg, g.firstBarTop);
     cbSelected = new QComboBox(gbSelected);
     cbSelected->setObjectName(QStringLiteral("cbSelected"));
     QFont bold = cbSelected->font();
     bold.setBold(true);
     cbSelected->setFont(bold);
-    addLane(RaceLanes::Selected, gbSelected, cbSelected, MarkedBarTop);
+    addLane(RaceLanes::Selected, gbSelected, cbSelected, g.markedBarTop);
     Panel2 = namePanel(gbMyBest, QStringLiteral("Panel2"), RaceTexts::BestName);
-    addLane(RaceLanes::Best, gbMyBest, Panel2, MarkedBarTop);
+    addLane(RaceLanes::Best, gbMyBest, Panel2, g.markedBarTop);
 
     QLabel **counters[][2] = {{&pnTopCalls1, &pnTopChars1}, {&pnTopCalls2, &pnTopChars2},
                               {&pnTopCalls3, &pnTopChars3}, {&pnTopCalls4, &pnTopChars4},
@@ -177,33 +212,36 @@ void TfmMorseRace::buildLanes()
 
     Label1 = new QLabel(RaceTexts::ColumnsLabel, gbTopFive);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(CallsPanelLeft, 2, ClientWidth - CallsPanelLeft - 2, FirstBarTop - 4);
+    Label1->setGeometry(g.callsLeft, g.columnsLabelTop, g.clientWidth - g.callsLeft - 2,
+                        g.firstBarTop - 2 * g.columnsLabelTop);
 }
 
 void TfmMorseRace::addLane(int lane, QGroupBox *box, QWidget *name, int top)
 {
+    const TGeometry &g = m_geometry;
     TLaneWidgets &widgets = m_lanes.at(static_cast<size_t>(lane));
     widgets.name = name;
-    name->setGeometry(NameLeft, top, NameWidth, BarHeight);
+    name->setGeometry(NameLeft, top, g.nameWidth, g.barHeight);
     widgets.bar = colouredShape(box, QStringLiteral("shape%1").arg(lane + 1), kLaneColours[lane]);
-    widgets.bar->setGeometry(BarLeft, top, ResetBarWidth, BarHeight);
+    widgets.bar->setGeometry(g.barLeft, top, ResetBarWidth, g.barHeight);
     // The counters come after the bar, so a bar longer than lane 1's runs under them.
     widgets.calls = panel(box, counterName(lane, QStringLiteral("Calls")), QStringLiteral("0"), QFrame::Sunken);
-    widgets.calls->setGeometry(CallsPanelLeft, top, CounterWidth, BarHeight);
+    widgets.calls->setGeometry(g.callsLeft, top, g.counterWidth, g.barHeight);
     widgets.chars = panel(box, counterName(lane, QStringLiteral("Chars")), QStringLiteral("0"), QFrame::Sunken);
-    widgets.chars->setGeometry(CharsPanelLeft, top, CounterWidth, BarHeight);
+    widgets.chars->setGeometry(g.charsLeft, top, g.counterWidth, g.barHeight);
 }
 
 void TfmMorseRace::buildSelectionControls()
 {
+    const TGeometry &g = m_geometry;
     rbAlpha = new QRadioButton(RaceTexts::Alphabetical, gbSelected);
     rbAlpha->setObjectName(QStringLiteral("rbAlpha"));
     rbAlpha->setToolTip(RaceTexts::AlphabeticalHint);
-    rbAlpha->setGeometry(NameLeft, OrderRowTop, 48, OrderRowHeight);
+    rbAlpha->setGeometry(NameLeft, g.orderRowTop, g.alphaWidth, g.orderRowHeight);
     rbTopDown = new QRadioButton(RaceTexts::ByCalls, gbSelected);
     rbTopDown->setObjectName(QStringLiteral("rbTopDown"));
     rbTopDown->setToolTip(RaceTexts::ByCallsHint);
-    rbTopDown->setGeometry(NameLeft + 52, OrderRowTop, 64, OrderRowHeight);
+    rbTopDown->setGeometry(g.topDownLeft, g.orderRowTop, g.topDownWidth, g.orderRowHeight);
     rbAlpha->setChecked(true);
     connect(rbAlpha, &QRadioButton::clicked, this, &TfmMorseRace::rbAlphaClick);
     connect(rbTopDown, &QRadioButton::clicked, this, &TfmMorseRace::rbTopDownClick);
@@ -212,19 +250,19 @@ void TfmMorseRace::buildSelectionControls()
 
 void TfmMorseRace::buildButtons()
 {
-    const int top = gbMyBest->geometry().bottom() + 1 + (ClientHeight - StatusBarHeight - gbMyBest->geometry().bottom()
-                                                         - ButtonHeight) / 2;
+    const TGeometry &g = m_geometry;
+    const int top = gbMyBest->geometry().bottom() + 1
+                    + (g.clientHeight - g.statusBarHeight - gbMyBest->geometry().bottom() - g.buttonHeight) / 2;
     QPushButton **buttons[] = {&bnStart, &bnReset, &bnClose};
     const QString names[] = {QStringLiteral("bnStart"), QStringLiteral("bnReset"), QStringLiteral("bnClose")};
     const QString captions[] = {QStringLiteral("Start"), QStringLiteral("Reset"), QStringLiteral("Close")};
-    const int gap = 12;
-    int left = CharsPanelLeft + CounterWidth - 3 * ButtonWidth - 2 * gap;
+    int left = g.charsLeft + g.counterWidth - 3 * g.buttonWidth - 2 * g.buttonGap;
     for (int i = 0; i < 3; ++i) {
         auto *button = new QPushButton(captions[i], this);
         button->setObjectName(names[i]);
         button->setAutoDefault(false);
-        button->setGeometry(left, top, ButtonWidth, ButtonHeight);
-        left += ButtonWidth + gap;
+        button->setGeometry(left, top, g.buttonWidth, g.buttonHeight);
+        left += g.buttonWidth + g.buttonGap;
         *buttons[i] = button;
     }
     lblRaceClock = new QLabel(this);
@@ -236,7 +274,7 @@ void TfmMorseRace::buildButtons()
     clockFont.setBold(true);
     clockFont.setPointSizeF(clockFont.pointSizeF() * 1.2);
     lblRaceClock->setFont(clockFont);
-    lblRaceClock->setGeometry(NameLeft, top, BarLeft + 120 - NameLeft, ButtonHeight);
+    lblRaceClock->setGeometry(NameLeft, top, g.clockWidth, g.buttonHeight);
     connect(bnStart, &QPushButton::clicked, this, &TfmMorseRace::bnStartClick);
     connect(bnReset, &QPushButton::clicked, this, &TfmMorseRace::bnResetClick);
     connect(bnClose, &QPushButton::clicked, this, &TfmMorseRace::bnCloseClick);
@@ -248,7 +286,8 @@ void TfmMorseRace::buildStatusBar()
     sbarTime->setObjectName(QStringLiteral("sbarTime"));
     sbarTime->setSizeGripEnabled(false);
     sbarTime->setToolTip(PlaybackTexts::StatusHint);
-    sbarTime->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    sbarTime->setGeometry(0, m_geometry.clientHeight - m_geometry.statusBarHeight, m_geometry.clientWidth,
+                          m_geometry.statusBarHeight);
     sbarTimePanel0 = new QLabel(sbarTime);
     sbarTimePanel0->setObjectName(QStringLiteral("sbarTimePanel0"));
     sbarTimePanel1 = new QLabel(sbarTime);
@@ -310,8 +349,9 @@ void TfmMorseRace::formActivate()
 
 void TfmMorseRace::placeMarkers()
 {
-    shape9->move(shape9->x(), shape7->y() - MarkerHeight + 2);
-    shape10->move(shape10->x(), shape8->y() - MarkerHeight + 2);
+    const int raise = m_geometry.markerHeight - MarkerOverlap;
+    shape9->move(shape9->x(), shape7->y() - raise);
+    shape10->move(shape10->x(), shape8->y() - raise);
 }
 
 void TfmMorseRace::showLaneNames()
@@ -395,16 +435,17 @@ void TfmMorseRace::applyFrame(const TRaceFrame &frame)
         const TLaneWidgets &widgets = m_lanes.at(static_cast<size_t>(lane));
         widgets.calls->setText(QString::number(shown.calls));
         widgets.chars->setText(QString::number(shown.chars));
-        widgets.bar->resize(shown.barWidth, BarHeight);
+        widgets.bar->resize(shown.barWidth, m_geometry.barHeight);
     }
     const int markerLeft = shape7->x() + frame.markerLeft;
-    shape9->setGeometry(markerLeft, shape9->y(), frame.markerWidth, MarkerHeight);
-    shape10->setGeometry(markerLeft, shape10->y(), frame.markerWidth, MarkerHeight);
+    shape9->setGeometry(markerLeft, shape9->y(), frame.markerWidth, m_geometry.markerHeight);
+    shape10->setGeometry(markerLeft, shape10->y(), frame.markerWidth, m_geometry.markerHeight);
 }
 
 void TfmMorseRace::bnStartClick()
 {
-    if (m_race.start()) {
+    const TResult<bool> started = m_race.start();
+    if (ShowIfProblem(m_messages, started) && *started) {
         applyFrame(m_race.resetFrame());
         placeMarkers();
         tmMorseRace->start(m_race.timerIntervalMs());
@@ -438,7 +479,7 @@ void TfmMorseRace::bnCloseClick()
 void TfmMorseRace::done(int result)
 {
     tmMorseRace->stop();
-    m_race.close();
+    ShowIfProblem(m_messages, m_race.close());
     applyFrame(m_race.resetFrame());
     showControls();
     QDialog::done(result);

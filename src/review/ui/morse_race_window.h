@@ -96,6 +96,19 @@ private:
     QAction *N2;
     QAction *IncludeAudioTrack1;
 
+    // Where the controls go. The window was drawn for the default font; at a
+    // larger font every height and every column that holds text grows with
+    // it, while the bars keep the length the race gives them in pixels.
+    struct TGeometry
+    {
+        explicit TGeometry(double scale);
+        int nameWidth, barLeft, callsLeft, charsLeft, counterWidth, clientWidth, clientHeight;
+        int barHeight, markerHeight, firstBarTop, lanePitch, markedBarTop;
+        int topFiveHeight, averageHeight, orderRowTop, orderRowHeight, selectedHeight, myBestHeight;
+        int statusBarHeight, buttonWidth, buttonHeight, buttonGap, clockWidth, columnsLabelTop;
+        int alphaWidth, topDownLeft, topDownWidth;
+    };
+
     struct TLaneWidgets
     {
         QWidget *name = nullptr;
@@ -130,5 +143,6 @@ private:
 
     IMessageBoxes &m_messages;
     TMorseRace m_race;
+    TGeometry m_geometry;
     std::array<TLaneWidgets, RaceLanes::Count> m_lanes{};
 };

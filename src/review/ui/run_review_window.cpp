@@ -1,6 +1,7 @@
 #include "run_review_window.h"
 
 #include "common/message_boxes.h"
+#include "common/result.h"
 #include "common/ui/chart_panel.h"
 #include "common/ui/chart_window.h"
 #include "common/ui/window_placement.h"
@@ -88,7 +89,7 @@ QPushButton *button(const QString &text, const QString &name, QWidget *parent)
 } // namespace
 
 TfmReviewRun::TfmReviewRun(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent)
-    : QDialog(parent), m_messages(messages), m_playback(&audio, &messages)
+    : QDialog(parent), m_messages(messages), m_playback(&audio)
 {
     setObjectName(QStringLiteral("fmReviewRun"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -399,7 +400,8 @@ void TfmReviewRun::bnPlayClick()
     const int sending = std::max(0, cbSending->currentIndex());
     if (!m_review.hasAnswerKey || !missed || sending >= missed->sendings.size())
         return;
-    if (m_playback.play(SpanOfSending(missed->sendings.at(sending))))
+    ShowIfProblem(m_messages, m_playback.play(SpanOfSending(missed->sendings.at(sending))));
+    if (m_playback.isPlaying())
         tmPlay->start();
     showPlaying();
 }

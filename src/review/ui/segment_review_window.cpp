@@ -2,6 +2,8 @@
 #include "common/ui/window_placement.h"
 
 #include "common/message_boxes.h"
+#include "common/result.h"
+#include "review/clip_playback.h"
 #include "review/segment_playback.h"
 #include "review/segment_table.h"
 
@@ -22,6 +24,8 @@ constexpr int ClientWidth = 984;
 constexpr int ClientHeight = 222;
 constexpr int TableHeight = 153;
 constexpr int StatusBarHeight = 22;
+// What the status bar's layout takes from the note's width.
+constexpr int NoteMargins = 8;
 constexpr int CallColumnMin = 50;
 constexpr int CallColumnMax = 150;
 
@@ -43,15 +47,16 @@ QBrush backgroundOf(TColumnColour colour)
 } // namespace
 
 TfmReviewSegments::TfmReviewSegments(IAudioPlayer &audio, IMessageBoxes &messages, QWidget *parent)
-    : QDialog(parent), m_messages(messages), m_review(&audio, &messages)
+    : QDialog(parent), m_messages(messages), m_review(&audio)
 {
     setObjectName(QStringLiteral("fmReviewSegments"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSizeAtLeast(this, QSize(ClientWidth, ClientHeight));
+    m_scale = fontScale(this);
 
     buildTable();
     buildOffsetControls();
     buildStatusBar();
+    placeControls(ClientWidth);
 
     tmPrevSegmentTimer = new QTimer(this);
     tmPrevSegmentTimer->setObjectName(QStringLiteral("tmPrevSegmentTimer"));
@@ -63,7 +68,6 @@ void TfmReviewSegments::buildTable()
 {
     lvReviewSegments = new QTableWidget(0, SegmentTableColumns, this);
     lvReviewSegments->setObjectName(QStringLiteral("lvReviewSegments"));
-    lvReviewSegments->setGeometry(0, 0, ClientWidth, TableHeight);
     QFont bold = lvReviewSegments->font();
     bold.setBold(true);
     lvReviewSegments->setFont(bold);
@@ -85,7 +89,8 @@ void TfmReviewSegments::buildTable()
     header->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *rows = lvReviewSegments->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    const int rowsHeight = TableHeight - 2 * lvReviewSegments->frameWidth() - header->sizeHint().height();
+    const int rowsHeight =
+        scaledLength(TableHeight, m_scale) - 2 * lvReviewSegments->frameWidth() - header->sizeHint().height();
     rows->setMinimumSectionSize(1);
     rows->setDefaultSectionSize(rowsHeight / SegmentTableRows);
     connect(header, &QHeaderView::sectionClicked, this, &TfmReviewSegments::lvReviewSegmentsColumnClick);
@@ -93,28 +98,22 @@ void TfmReviewSegments::buildTable()
 
 void TfmReviewSegments::buildOffsetControls()
 {
-    const int rowTop = TableHeight + 8;
     Label1 = new QLabel(SegmentReviewTexts::OffsetLabel, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->adjustSize();
+    // At a large font the label takes two lines rather than the room of what is playing.
+    Label1->setWordWrap(true);
     cbOffset = new QComboBox(this);
     cbOffset->setObjectName(QStringLiteral("cbOffset"));
     cbOffset->addItems(TSegmentPlayback::OffsetItems());
     cbOffset->setCurrentIndex(TSegmentPlayback::InitialOffset);
-    const int rowHeight = std::max(cbOffset->sizeHint().height(), Label1->height());
-    Label1->move(8, rowTop + (rowHeight - Label1->height()) / 2);
-    cbOffset->setGeometry(Label1->geometry().right() + 10, rowTop, 56, rowHeight);
 
     bnStop = new QPushButton(SegmentReviewTexts::Stop, this);
     bnStop->setObjectName(QStringLiteral("bnStop"));
     bnStop->setAutoDefault(false);
     bnStop->setEnabled(false);
-    bnStop->setGeometry(cbOffset->geometry().right() + 16, rowTop, 72, rowHeight);
     connect(bnStop, &QPushButton::clicked, this, &TfmReviewSegments::bnStopClick);
     lblPlaying = new QLabel(this);
     lblPlaying->setObjectName(QStringLiteral("lblPlaying"));
-    lblPlaying->setGeometry(bnStop->geometry().right() + 12, rowTop, ClientWidth - bnStop->geometry().right() - 20,
-                            rowHeight);
 }
 
 void TfmReviewSegments::buildStatusBar()
@@ -122,10 +121,47 @@ void TfmReviewSegments::buildStatusBar()
     sbarNote = new QStatusBar(this);
     sbarNote->setObjectName(QStringLiteral("sbarNote"));
     sbarNote->setSizeGripEnabled(false);
-    sbarNote->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
     sbarNotePanel = new QLabel(SegmentReviewTexts::Note, sbarNote);
     sbarNotePanel->setObjectName(QStringLiteral("sbarNotePanel"));
+    // At a large font the note would be wider than the window: it wraps.
+    sbarNotePanel->setWordWrap(true);
     sbarNote->addWidget(sbarNotePanel, 1);
+}
+
+// Lays the window out `width` pixels wide; the table's height and the row
+// below it follow the font, and the status bar takes as many lines as its
+// note needs.
+void TfmReviewSegments::placeControls(int width)
+{
+    const int tableHeight = scaledLength(TableHeight, m_scale);
+    lvReviewSegments->setGeometry(0, 0, width, tableHeight);
+
+    const int rowTop = tableHeight + 8;
+    const int offsetWidth = scaledLength(56, m_scale);
+    const int stopWidth = std::max(scaledLength(72, m_scale), bnStop->sizeHint().width());
+    const int playingWidth = lblPlaying->fontMetrics().horizontalAdvance(PlayingPositionText(319000, 299000, 320000));
+    const int labelRoom = width - 8 - 10 - offsetWidth - 16 - stopWidth - 12 - playingWidth - 8;
+    // The width of the lines the label wraps into, so the box follows its text.
+    const int labelWidth =
+        Label1->fontMetrics().boundingRect(QRect(0, 0, labelRoom, 0), Qt::TextWordWrap, Label1->text()).width() + 1;
+    Label1->resize(labelWidth, Label1->heightForWidth(labelWidth));
+    const int rowHeight = std::max(cbOffset->sizeHint().height(), Label1->height());
+    Label1->move(8, rowTop + (rowHeight - Label1->height()) / 2);
+    cbOffset->setGeometry(Label1->geometry().right() + 10, rowTop + (rowHeight - cbOffset->sizeHint().height()) / 2,
+                          offsetWidth, cbOffset->sizeHint().height());
+    bnStop->setGeometry(cbOffset->geometry().right() + 16, cbOffset->y(), stopWidth, cbOffset->height());
+    lblPlaying->setGeometry(bnStop->geometry().right() + 12, cbOffset->y(), width - bnStop->geometry().right() - 20,
+                            cbOffset->height());
+
+    // A note wider than the window takes more lines, with the room above and
+    // below it that one line has.
+    const int lineBarHeight = scaledLength(StatusBarHeight, m_scale);
+    const int noteHeight = sbarNotePanel->heightForWidth(width - NoteMargins);
+    const int statusBarHeight = std::max(lineBarHeight, noteHeight + lineBarHeight - fontMetrics().height());
+    const int height = std::max(scaledLength(ClientHeight, m_scale) - lineBarHeight, rowTop + rowHeight + 8)
+                       + statusBarHeight;
+    sbarNote->setGeometry(0, height - statusBarHeight, width, statusBarHeight);
+    setFixedSizeAtLeast(this, QSize(width, height));
 }
 
 void TfmReviewSegments::run(const TPileupStore &store, const TPileupName &pileup)
@@ -176,14 +212,25 @@ void TfmReviewSegments::fillTable()
 void TfmReviewSegments::sizeColumns()
 {
     lvReviewSegments->resizeColumnToContents(0);
-    lvReviewSegments->setColumnWidth(
-        0, std::clamp(lvReviewSegments->columnWidth(0) + 8, CallColumnMin, CallColumnMax));
+    lvReviewSegments->setColumnWidth(0, std::clamp(lvReviewSegments->columnWidth(0) + 8,
+                                                   scaledLength(CallColumnMin, m_scale),
+                                                   scaledLength(CallColumnMax, m_scale)));
     lvReviewSegments->resizeColumnToContents(1);
     lvReviewSegments->setColumnWidth(1, lvReviewSegments->columnWidth(1) + 8);
-    // The segment columns and "Avg" share what is left, so the table never scrolls.
-    const int free = ClientWidth - 2 * lvReviewSegments->frameWidth() - lvReviewSegments->columnWidth(0)
-                     - lvReviewSegments->columnWidth(1);
+    // The segment columns and "Avg" share what is left, so the table never
+    // scrolls; the window widens when that is less than they need.
     const int shared = SegmentTableColumns - SegmentTableFirstSegmentColumn;
+    const int fixedWidth =
+        2 * lvReviewSegments->frameWidth() + lvReviewSegments->columnWidth(0) + lvReviewSegments->columnWidth(1);
+    int needed = 0;
+    for (int column = SegmentTableFirstSegmentColumn; column < SegmentTableColumns; ++column) {
+        lvReviewSegments->resizeColumnToContents(column);
+        needed = std::max(needed, lvReviewSegments->columnWidth(column));
+    }
+    const int width = std::max(ClientWidth, fixedWidth + shared * needed);
+    if (width != lvReviewSegments->width())
+        placeControls(width);
+    const int free = width - fixedWidth;
     for (int i = 0; i < shared; ++i) {
         const int width = free / shared + (i < free % shared ? 1 : 0);
         lvReviewSegments->setColumnWidth(SegmentTableFirstSegmentColumn + i, width);
@@ -208,8 +255,10 @@ void TfmReviewSegments::paintColumns()
 
 void TfmReviewSegments::lvReviewSegmentsColumnClick(int column)
 {
-    if (!m_review.playback().chooseColumn(column, offset()))
+    const std::optional<TStatus> chosen = m_review.playback().chooseColumn(column, offset());
+    if (!chosen)
         return;
+    ShowIfProblem(m_messages, *chosen);
     paintColumns();
     showCursor();
     // Restarted, so the lead-in is counted from this choice.

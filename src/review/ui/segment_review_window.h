@@ -66,10 +66,14 @@ private:
     void formActivate();
     void fillTable();
     void sizeColumns();
+    void placeControls(int width);
     void paintColumns();
     void showCursor();
     void showPosition();
 
     IMessageBoxes &m_messages;
     TSegmentReview m_review;
+    // The window was drawn for the default font; at a larger one its heights
+    // grow by this much, and it widens as far as the columns need.
+    double m_scale = 1.0;
 };

@@ -95,7 +95,8 @@ void TfmScoreHistory::lvScoresKeyUp(int key)
     if (key != Qt::Key_F1 || row < 0)
         return;
     const THistory &chosen = *m_history.at(row);
-    if (!ConfirmHistoryStart(chosen, m_messages))
+    const TResult<bool> start = ConfirmHistoryStart(chosen, m_messages);
+    if (!ShowIfProblem(m_messages, start) || !*start)
         return;
     m_wantsStart = true;
     m_startPileup = chosen.Event;
