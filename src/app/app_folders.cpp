@@ -99,6 +99,7 @@ bool SetUpFolders(const TAppFolders &folders, QString *error, TPileupTidying pil
     // The program folder's score-history lock left by a make-pileup that was
     // killed goes as well (taken over and given up; one that a live station
     // holds stays). The start-up merge takes the data folder's lock anyway.
-    (void)TFileLock::acquireFor(folders.shippedScoreHistoryFile, std::chrono::milliseconds(0));
+    TFileLock::clearAbandoned(folders.shippedScoreHistoryFile);
+    TFileLock::clearAbandoned(folders.scoreHistoryFile);
     return SyncScoreHistory(folders, error);
 }

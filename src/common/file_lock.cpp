@@ -59,6 +59,22 @@ TResult<TFileLock> TFileLock::acquireFor(const QString &file, std::chrono::milli
                    QStringLiteral("The file \"%1\"").arg(QDir::toNativeSeparators(file)), wait);
 }
 
+void TFileLock::clearAbandoned(const QString &file)
+{
+    const QFileInfo info(file);
+    QLockFile lock(info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock")));
+    lock.setStaleLockTime(StaleAfter);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(&pid, &host, &application))
+        lock.removeStaleLockFile();
+}
+
 TFileLock::TFileLock(std::unique_ptr<QLockFile> lock) : m_lock(std::move(lock)) {}
 
 TFileLock::TFileLock(TFileLock &&other) noexcept = default;

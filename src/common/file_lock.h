@@ -35,6 +35,11 @@ public:
     // no longer than the file's).
     static TResult<TFileLock> acquireFor(const QString &file, std::chrono::milliseconds wait = DefaultWait);
 
+    // Removes the lock beside the file when its process is gone: a lock file
+    // of a dead process on this machine, or one without its holder written
+    // in it (killed the moment it made it). A live holder's lock stays.
+    static void clearAbandoned(const QString &file);
+
     TFileLock(TFileLock &&other) noexcept;
     TFileLock &operator=(TFileLock &&other) noexcept;
     ~TFileLock();

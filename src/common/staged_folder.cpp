@@ -154,8 +154,16 @@ int removeStaleStagingFolders(const QString &parentFolder)
         // while the folder is emptied, so that a build that has only just
         // made the folder cannot take it then (it makes another).
         const std::unique_ptr<QLockFile> lock = buildingLock(folder);
-        if (!lock->tryLock(0))
-            continue;
+        if (!lock->tryLock(0)) {
+            // A lock file without its holder written in it was left by a
+            // build killed the moment it made it.
+            qint64 pid = 0;
+            QString host;
+            QString application;
+            if (lock->error() != QLockFile::LockFailedError || lock->getLockInfo(&pid, &host, &application)
+                || !lock->removeStaleLockFile() || !lock->tryLock(0))
+                continue;
+        }
         bool emptied = true;
         const QFileInfoList entries =
             QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
