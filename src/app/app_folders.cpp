@@ -1,6 +1,7 @@
 #include "app_folders.h"
 
 #include "app/score_history_sync.h"
+#include "common/file_lock.h"
 #include "common/file_system.h"
 #include "common/staged_folder.h"
 #include "store/pileup_store.h"
@@ -20,6 +21,7 @@ TAppFolders TAppFolders::forFolders(const QString &programFolder, const QString 
     f.defaultReportsFolder = childPath(f.dataFolder, QStringLiteral("QuorvexSavedReports"));
     f.defaultScoresFolder = childPath(f.dataFolder, QStringLiteral("QuorvexSavedScores"));
     f.settingsFile = childPath(f.dataFolder, QStringLiteral("PracticeRestart.rst"));
+    f.stationSettingsFile = childPath(f.dataFolder, StationSettingsFileName(ThisStationName()));
     f.morseRaceRestartFile = childPath(f.dataFolder, QStringLiteral("MorseRaceRestart.rst"));
     f.computerInstructFile = childPath(f.programFolder, QStringLiteral("PracticeComputerLogInstruct.txt"));
     f.paperInstructFile = childPath(f.programFolder, QStringLiteral("PracticePaperLogInstruct.txt"));
@@ -30,6 +32,14 @@ TAppFolders TAppFolders::forFolders(const QString &programFolder, const QString 
     f.updatePageAddress = QStringLiteral("https://www.tavrik.net/quorvex/updates.html");
     f.clubPageAddress = QStringLiteral("https://www.larkmoordranvel.org/pileup.html");
     return f;
+}
+
+QString StationSettingsFileName(const QString &station)
+{
+    QString name;
+    for (const QChar c : station)
+        name += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'-' || c == u'.' ? c : QChar(u'_');
+    return QStringLiteral("PracticeRestart-") + name + QStringLiteral(".rst");
 }
 
 QString sharedDocumentsFolder()
@@ -86,5 +96,10 @@ bool SetUpFolders(const TAppFolders &folders, QString *error, TPileupTidying pil
         removeOwnTemporaryFiles(folders.dataFolder);
         removeOwnTemporaryFiles(folders.programFolder);
     }
+    // The program folder's score-history lock left by a make-pileup that was
+    // killed goes as well (taken over and given up; one that a live station
+    // holds stays). The start-up merge takes the data folder's lock anyway.
+    TFileLock::clearAbandoned(folders.shippedScoreHistoryFile);
+    TFileLock::clearAbandoned(folders.scoreHistoryFile);
     return SyncScoreHistory(folders, error);
 }

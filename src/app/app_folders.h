@@ -13,6 +13,9 @@ struct TAppFolders
     QString defaultReportsFolder;
     QString defaultScoresFolder;
     QString settingsFile;
+    // This machine's own copy of the settings, "PracticeRestart-<station>.rst",
+    // for a data folder that several stations share (user_settings.h).
+    QString stationSettingsFile;
     QString morseRaceRestartFile;
     QString computerInstructFile;
     QString paperInstructFile;
@@ -27,6 +30,10 @@ struct TAppFolders
     // separator gets one.
     static TAppFolders forFolders(const QString &programFolder, const QString &dataFolder);
 };
+
+// "PracticeRestart-<station>.rst": the station's name with every character
+// a file name may not hold (or that is not portable) replaced by "_".
+QString StationSettingsFileName(const QString &station);
 
 // The machine-wide shared documents folder: on Linux the folder named by
 // QUORVEX_SHARED_DOCUMENTS when it is set, else the user's documents folder;

@@ -2,6 +2,7 @@
 
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
+#include "common/clock.h"
 #include "common/file_names.h"
 #include "common/file_system.h"
 #include "common/message_boxes.h"
@@ -39,6 +40,7 @@ void TMainController::StartUp(const QString &programFolder, const QString &dataF
         m_settings.activeStyle = DefaultStyleName;
     }
     m_restartPending = outcome.restartPending;
+    m_sharedSettingsSeen = outcome.sharedSeen;
     m_activePileup.name = outcome.activePileup;
 
     ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
@@ -78,7 +80,7 @@ bool TMainController::Close()
 bool TMainController::SaveSettings()
 {
     QString error;
-    if (WriteSettings(m_folders, m_settings, m_activePileup.name, &error))
+    if (WriteSettings(m_folders, m_settings, m_activePileup.name, m_sharedSettingsSeen, &error))
         return true;
     m_messages.showError(error);
     return false;
@@ -224,6 +226,8 @@ void TMainController::FinishRun(const TRunEnd &end)
     RebuildPileupMenus();
     RefreshComputerLogNames(m_activePileup.logsFolder, m_activePileup.computerLogNames);
     m_view.setMenuItemEnabled(TMainMenuItem::ShowScoresTable, m_activePileup.HasLogs());
+    if (m_refreshAfterRun)
+        Refresh();
 }
 
 QString TMainController::SwitchInstructions()
@@ -264,7 +268,7 @@ bool TMainController::BuildActiveScoreboard(TScoreboard *board)
     TLogScores lines;
     QString error;
     ShowProblems(m_messages, UnreadableNameProblems(m_activePileup.logsFolder, IsLogFileName));
-    if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, &lines, &error)) {
+    if (!ScoreLogsInFolder(m_activePileup.logsFolder, m_activePileup.validCallsFile, m_clock.now(), &lines, &error)) {
         m_messages.showError(m_activePileup.validCallsFile.isEmpty() ? ValidCallsMissingText : error);
         return false;
     }
@@ -298,10 +302,10 @@ TNameList TMainController::TakenNames() const
     return TakenPileupNames(store(), m_pileupNames);
 }
 
-void TMainController::DefineNewPileup(const TPileupDefinition &definition)
+void TMainController::DefineNewPileup(const TPileupDefinition &definition, const TNameList &takenWhenChecked)
 {
-    const TDefineOutcome outcome =
-        DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, definition);
+    const TDefineOutcome outcome = DefinePileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile,
+                                                definition, takenWhenChecked);
     if (outcome.problem)
         ShowProblem(m_messages, *outcome.problem);
     if (outcome.filesCopied) {
@@ -311,10 +315,11 @@ void TMainController::DefineNewPileup(const TPileupDefinition &definition)
     pileupAdded();
 }
 
-void TMainController::ImportNewPileup(const TPileupImport &import)
+void TMainController::ImportNewPileup(const TPileupImport &import, const TNameList &takenWhenChecked)
 {
-    ShowProblems(m_messages,
-                 ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile, import).problems);
+    ShowProblems(m_messages, ImportPileup(store(), m_folders.scoreHistoryFile, m_folders.scoreHistoryBackupFile,
+                                          import, takenWhenChecked)
+                                 .problems);
     pileupAdded();
 }
 
@@ -363,6 +368,34 @@ void TMainController::LogsCleared()
     RebuildPileupMenus();
 }
 
+void TMainController::Refresh()
+{
+    if (m_run.runInProgress()) {
+        m_refreshAfterRun = true;
+        return;
+    }
+    m_refreshAfterRun = false;
+    ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
+    RereadAvailablePileups();
+    LogsCleared();
+}
+
+// The menus follow the pileups (the two folders' listings and the score
+// history in the data folder) and which of them have runs (each pileup's Logs
+// folder); the active pileup's paper logs have a menu of their own.
+QStringList TMainController::SharedFolders() const
+{
+    QStringList folders = {m_folders.dataFolder, m_folders.programFolder};
+    const TPileupStore store = this->store();
+    for (const QString &name : m_pileupNames.lines()) {
+        if (const std::optional<TPileupName> pileup = TPileupName::fromText(name))
+            folders << store.logsFolder(*pileup);
+    }
+    if (m_activePileup.isLoaded())
+        folders << m_activePileup.logsFolder << m_activePileup.paperLogsFolder;
+    return folders;
+}
+
 QString TMainController::ScoresFolderToOffer() const
 {
     return folderExists(m_settings.savedScoresFolder) ? m_settings.savedScoresFolder : m_folders.defaultScoresFolder;
@@ -391,7 +424,7 @@ std::optional<TPileupName> TMainController::PileupToReview()
 
 TPileupStore TMainController::store() const
 {
-    return TPileupStore(m_folders.programFolder, m_folders.dataFolder);
+    return TPileupStore(m_folders.programFolder, m_folders.dataFolder, &m_clock);
 }
 
 void TMainController::ChooseStyle(const QString &style)

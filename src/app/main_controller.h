@@ -98,8 +98,9 @@ public:
     // names a new pileup may not take, and the pileup written into the store.
     bool ConfirmRunningAsAdmin();
     TNameList TakenNames() const;
-    void DefineNewPileup(const TPileupDefinition &definition);
-    void ImportNewPileup(const TPileupImport &import);
+    // `takenWhenChecked`: the names the dialog checked the name against.
+    void DefineNewPileup(const TPileupDefinition &definition, const TNameList &takenWhenChecked);
+    void ImportNewPileup(const TPileupImport &import, const TNameList &takenWhenChecked);
     // "Generate a Practice Pileup": the pileup is in the store and its row in
     // the score history. The menus offer it, and the user is asked whether
     // to start it now.
@@ -109,6 +110,13 @@ public:
     void RememberReportsFolder(const QString &folder);
     // Runs were removed: the active pileup's log lists and the menus follow.
     void LogsCleared();
+
+    // Other stations sharing the folders finish and clear runs and add
+    // pileups: the lists and menus are read again from the folders (during a
+    // run, once it has ended). The window calls this when the folders of
+    // SharedFolders() change, and for its "Refresh" command.
+    void Refresh();
+    QStringList SharedFolders() const;
     // The practice history read the available pileups again: so does the
     // start menu.
     void RereadAvailablePileups();
@@ -147,6 +155,10 @@ private:
     const IClock &m_clock;
     TAppFolders m_folders;
     TUserSettings m_settings;
+    // The shared settings file as this station last saw it.
+    TSharedSettingsSeen m_sharedSettingsSeen;
+    // A refresh came during a run.
+    bool m_refreshAfterRun = false;
     TActivePileup m_activePileup;
     TNameList m_pileupNames = TNameList::sortedUnique();
     TNameList m_pileupFolders = TNameList::sortedUnique();

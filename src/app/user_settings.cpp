@@ -1,11 +1,14 @@
 #include "user_settings.h"
 
 #include "app/app_folders.h"
+#include "common/file_lock.h"
 #include "common/file_system.h"
 #include "common/key_value_file.h"
 #include "common/message_boxes.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
+
+#include <QFile>
 
 namespace Keys {
 const QString ActiveStyle = QStringLiteral("ACTIVE_STYLE");
@@ -17,17 +20,39 @@ const QString SavedReportsDir = QStringLiteral("SAVED_REPORTS_DIR");
 const QString SavedScoresDir = QStringLiteral("SAVED_SCORES_DIR");
 } // namespace Keys
 
+namespace {
+
+TSharedSettingsSeen sharedAsItIs(const QString &sharedFile)
+{
+    TSharedSettingsSeen seen;
+    QFile file(resolvePath(sharedFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return seen;
+    seen.exists = true;
+    seen.bytes = file.readAll();
+    return seen;
+}
+
+// The shared file is only looked at and written under its lock, so that two
+// stations closing at once cannot both take it for unchanged. A lock that
+// cannot be had soon means another station is writing it just now.
+constexpr std::chrono::milliseconds SharedSettingsWait{2000};
+
+} // namespace
+
 TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings, IMessageBoxes &messages)
 {
     TSettingsOutcome outcome;
     // Without a file the start-up style stays on screen, and the first close
     // writes that style, so the next start looks the same.
     settings.activeStyle = StartUpStyleName;
-    if (!fileExists(folders.settingsFile))
+    outcome.sharedSeen = sharedAsItIs(folders.settingsFile);
+    const QString file = fileExists(folders.stationSettingsFile) ? folders.stationSettingsFile : folders.settingsFile;
+    if (!fileExists(file))
         return outcome;
 
     TKeyValueLines values;
-    outcome.fileFound = values.load(folders.settingsFile);
+    outcome.fileFound = values.load(file);
 
     const QString style = values.value(Keys::ActiveStyle);
     settings.activeStyle = style.isEmpty() ? DefaultStyleName : style;
@@ -73,7 +98,18 @@ QStringList SettingsLines(const TUserSettings &settings, const QString &activePi
 }
 
 bool WriteSettings(const TAppFolders &folders, const TUserSettings &settings, const QString &activePileup,
-                   QString *error)
+                   TSharedSettingsSeen &seen, QString *error)
 {
-    return writeTextFile(folders.settingsFile, SettingsLines(settings, activePileup), TextEncoding::Utf8, error);
+    const QStringList lines = SettingsLines(settings, activePileup);
+    if (!fileExists(folders.stationSettingsFile)) {
+        const TResult<TFileLock> lock =
+            TFileLock::acquire(folders.settingsFile + QStringLiteral(".lock"), folders.settingsFile, SharedSettingsWait);
+        if (lock.ok() && sharedAsItIs(folders.settingsFile) == seen) {
+            if (!writeTextFile(folders.settingsFile, lines, TextEncoding::Utf8, error))
+                return false;
+            seen = sharedAsItIs(folders.settingsFile);
+            return true;
+        }
+    }
+    return writeTextFile(folders.stationSettingsFile, lines, TextEncoding::Utf8, error);
 }

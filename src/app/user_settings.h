@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class IMessageBoxes;
@@ -21,6 +22,16 @@ struct TUserSettings
     QString savedScoresFolder;
 };
 
+// The shared settings file as this station last saw it (read or wrote it):
+// whether it existed, and its bytes.
+struct TSharedSettingsSeen
+{
+    bool exists = false;
+    QByteArray bytes;
+
+    bool operator==(const TSharedSettingsSeen &other) const = default;
+};
+
 // What reading the settings decided beyond the options themselves.
 struct TSettingsOutcome
 {
@@ -31,16 +42,29 @@ struct TSettingsOutcome
     // main window is first activated.
     bool restartPending = false;
     QString activePileup;
+    // Kept until the settings are written (WriteSettings).
+    TSharedSettingsSeen sharedSeen;
 };
 
-// Reads the settings file into `settings` and asks whether to run the
-// remembered pileup again. Keys are found without regard to case; the YES/NO
-// values are compared exactly.
+// Several stations may share one data folder, and with it the settings file
+// "PracticeRestart.rst". A station that finds the shared file as it last saw
+// it (one machine on its own, or the first station of an evening to write)
+// keeps writing it. A station that finds it changed by another station
+// writes a copy of its own instead, `stationSettingsFile` (named after the
+// machine), and from then on reads that copy first: its style, its options
+// and the pileup it offers to run again are its own.
+
+// Reads the settings file (the station's own copy when there is one, else the
+// shared file) into `settings` and asks whether to run the remembered pileup
+// again. Keys are found without regard to case; the YES/NO values are compared
+// exactly.
 TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings, IMessageBoxes &messages);
 
 // The seven lines of the settings file, in their fixed order.
 QStringList SettingsLines(const TUserSettings &settings, const QString &activePileup);
 
-// Writes the seven lines, replacing the file.
+// Writes the seven lines, replacing the file: the station's own copy when
+// there is one, the shared file when it is as `seen` says (which then records
+// what was written), and otherwise a new copy of the station's own.
 bool WriteSettings(const TAppFolders &folders, const TUserSettings &settings, const QString &activePileup,
-                   QString *error = nullptr);
+                   TSharedSettingsSeen &seen, QString *error = nullptr);

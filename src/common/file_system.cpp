@@ -199,6 +199,12 @@ bool fileExists(const QString &path)
     return info.exists() && !info.isDir();
 }
 
+bool entryGone(const QString &path)
+{
+    const QFileInfo info(resolvePath(path));
+    return !path.isEmpty() && !info.exists() && !info.isSymLink();
+}
+
 bool createFolder(const QString &path, QString *error)
 {
     const QString resolved = resolvePath(path);

@@ -54,6 +54,10 @@ private:
 
 bool folderExists(const QString &path);
 bool fileExists(const QString &path);
+// Whether nothing at all is at the path now, not even a link to nowhere: a
+// file listed earlier that another process (another station) has removed
+// since, which a pass over a listing passes over rather than fails on.
+bool entryGone(const QString &path);
 
 // Creates the folder and any missing parents. True when it exists afterwards.
 bool createFolder(const QString &path, QString *error = nullptr);

@@ -18,6 +18,18 @@
 namespace {
 
 const QString StagingPrefix = QStringLiteral(".quorvex-staging-");
+const QString BuildingLock = QStringLiteral(".building.lock");
+// A build's lock held from another machine is taken for abandoned only once
+// it is this old: its process cannot be asked after, and no build lasts an
+// hour.
+constexpr int BuildingStaleMs = 3600 * 1000;
+
+std::unique_ptr<QLockFile> buildingLock(const QString &stagingFolder)
+{
+    auto lock = std::make_unique<QLockFile>(joinPath(stagingFolder, BuildingLock));
+    lock->setStaleLockTime(BuildingStaleMs);
+    return lock;
+}
 
 QString systemError()
 {
@@ -55,14 +67,27 @@ TStagedFolder::TStagedFolder(const QString &target) : m_target(resolvePath(targe
 {
     const QString parent = folderOf(m_target);
     createFolder(parent);
-    m_staging = std::make_unique<QTemporaryDir>(joinPath(parent, StagingPrefix + QStringLiteral("XXXXXX")));
+    // A start elsewhere that clears away leftovers may find the new folder
+    // before its lock is taken and hold that lock itself while it empties
+    // the folder; the build then leaves that folder to it and makes another.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        m_staging = std::make_unique<QTemporaryDir>(joinPath(parent, StagingPrefix + QStringLiteral("XXXXXX")));
+        if (!m_staging->isValid())
+            return;
+        auto lock = buildingLock(m_staging->path());
+        if (lock->tryLock(0)) {
+            m_building = std::move(lock);
+            return;
+        }
+        m_staging->setAutoRemove(false);
+    }
 }
 
 TStagedFolder::~TStagedFolder() = default;
 
 bool TStagedFolder::isValid(QString *error) const
 {
-    if (m_staging->isValid())
+    if (m_staging->isValid() && m_building)
         return true;
     if (error)
         *error = QStringLiteral("Cannot make a folder to build in beside \"%1\". %2")
@@ -122,8 +147,35 @@ int removeStaleStagingFolders(const QString &parentFolder)
     static const QRegularExpression pattern(QStringLiteral("^\\.quorvex-staging-[A-Za-z0-9]{6}$"));
     int removed = 0;
     for (const QString &folder : listSubfolders(parentFolder)) {
-        if (pattern.match(fileNameOf(folder)).hasMatch() && !QFileInfo(folder).isSymLink()
-            && QDir(folder).removeRecursively())
+        if (!pattern.match(fileNameOf(folder)).hasMatch() || QFileInfo(folder).isSymLink())
+            continue;
+        // A build going on elsewhere holds its lock; one that died does not
+        // (or left it stale), and then the lock is ours to take. It is held
+        // while the folder is emptied, so that a build that has only just
+        // made the folder cannot take it then (it makes another).
+        const std::unique_ptr<QLockFile> lock = buildingLock(folder);
+        if (!lock->tryLock(0)) {
+            // A lock file without its holder written in it was left by a
+            // build killed the moment it made it.
+            qint64 pid = 0;
+            QString host;
+            QString application;
+            if (lock->error() != QLockFile::LockFailedError || lock->getLockInfo(&pid, &host, &application)
+                || !lock->removeStaleLockFile() || !lock->tryLock(0))
+                continue;
+        }
+        bool emptied = true;
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() == BuildingLock)
+                continue;
+            emptied = (entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                          : QFile::remove(entry.filePath()))
+                && emptied;
+        }
+        lock->unlock();
+        if (emptied && QDir().rmdir(folder))
             ++removed;
     }
     return removed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,7 +18,9 @@
 // target's parent folder (made when missing), so that the move is a rename
 // on one file system.
 // Whatever is left of it goes when the object goes; a build killed outright
-// leaves it for removeStaleStagingFolders.
+// leaves it for removeStaleStagingFolders. While the object lives, a lock file
+// in the hidden folder tells other processes (other stations sharing the
+// folder) that the build is going on.
 class TStagedFolder
 {
 public:
@@ -44,9 +47,12 @@ public:
 private:
     QString m_target;
     std::unique_ptr<QTemporaryDir> m_staging;
+    // After m_staging, so that it is given up before the folder goes.
+    std::unique_ptr<QLockFile> m_building;
 };
 
 // Removes the staging folders that builds killed half-way left directly in
 // `parentFolder`; gives how many were removed. Only folders named exactly as
-// TStagedFolder names them are touched.
+// TStagedFolder names them are touched, and none whose build is still going
+// on in another process.
 int removeStaleStagingFolders(const QString &parentFolder);

@@ -11,8 +11,16 @@ namespace {
 // of them stays. The run was listed from its log, so a log that is not there
 // means the run's files carry another name (or went meanwhile): nothing is
 // deleted and the run is not reported as removed.
-bool removeRunFiles(const TRankedRun &run, const QStringList &files, QList<TProblem> &problems, QStringList *removed)
+bool removeRunFiles(const TPileupStore &store, const TPileupName &pileup, const TRankedRun &run,
+                    QList<TProblem> &problems, QStringList *removed)
 {
+    // The board was read before; a station may have started the run since
+    // (its name reserved again after a clear).
+    if (const QString busy = store.RunInProgressProblem(pileup, run.runName()); !busy.isEmpty()) {
+        problems.append(TProblem::error(busy));
+        return false;
+    }
+    const QStringList files = RunFiles(store, pileup, run);
     if (!fileExists(files.last())) {
         problems.append(TProblem::error(
             QStringLiteral("The log of run \"%1\" was not found; the run was not removed").arg(run.runName())));
@@ -87,7 +95,7 @@ QList<TProblem> RemoveCheckedLogs(const TPileupStore &store, TClearLogs &dialog,
     for (qsizetype i = 0; i < dialog.runs.size(); ++i) {
         const bool checked = dialog.checks.value(i);
         const TRankedRun &run = dialog.runs.at(i);
-        if (checked && dialog.pileup && removeRunFiles(run, RunFiles(store, *dialog.pileup, run), problems, removed))
+        if (checked && dialog.pileup && removeRunFiles(store, *dialog.pileup, run, problems, removed))
             continue;
         keptRuns.append(dialog.runs.at(i));
         keptChecks.append(checked);

@@ -2,6 +2,7 @@
 
 #include "common/file_system.h"
 #include "library/import_folder.h"
+#include "library/pileup_claim.h"
 #include "library/pileup_file_panels.h"
 #include "store/pileup_name_check.h"
 #include "store/pileup_store.h"
@@ -60,12 +61,19 @@ QString DefinitionProblem(const TPileupDefinition &definition, const TNameList &
 }
 
 TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition)
+                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
+                            const std::optional<TNameList> &takenWhenChecked)
 {
     TDefineOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(definition.name));
     if (!name) {
         outcome.problem = TProblem::error(PileupNameTexts::NotFolderName);
+        return outcome;
+    }
+    if (const TStatus claimed = ClaimPileupName(store, *name, scoreHistoryFile, takenWhenChecked); !claimed.ok()) {
+        outcome.problem = TProblem::error(claimed.problem().text == PileupNameTexts::Taken
+                                              ? claimed.problem().text
+                                              : claimed.problem().text + u' ' + DefineTexts::NotDefined);
         return outcome;
     }
     QString error;

@@ -61,5 +61,8 @@ struct TDefineOutcome
 // kept), and its row appended to the score history and its backup. A folder
 // or copy that fails is the problem and stops the definition before the
 // pileup is registered, so a pileup that cannot be run is never offered.
+// `takenWhenChecked` are the names the dialog checked the name against: a
+// name that another station has taken since is refused (ClaimPileupName).
 TDefineOutcome DefinePileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition);
+                            const QString &scoreHistoryBackupFile, const TPileupDefinition &definition,
+                            const std::optional<TNameList> &takenWhenChecked = std::nullopt);

@@ -1,6 +1,7 @@
 #include "pileup_generation.h"
 
 #include "common/file_system.h"
+#include "library/pileup_claim.h"
 #include "library/generator/call_sign_generator.h"
 #include "library/generator/generated_pileup.h"
 #include "library/pileup_definition.h"
@@ -69,8 +70,14 @@ bool TPileupGenerationJob::finish()
     const bool newDataFolder = !folderExists(dataFolder);
     const TGeneratedPileup pileup = m_generator->take();
     QString error;
+    TStatus claimed;
     if (!newFolder) {
         error = QStringLiteral("The pileup folder \"%1\" exists already").arg(QDir::toNativeSeparators(folder));
+    } else if (claimed = ClaimPileupName(m_store, name, m_scoreHistoryFile, TNameList()); !claimed.ok()) {
+        // Another station took the name since the dialog checked it; its
+        // folders are not ours to remove.
+        m_error = claimed.problem().text + u' ' + GenerateTexts::NotGenerated;
+        return false;
     } else if (WriteGeneratedPileup(m_store.programFolder(), name, pileup, false, &m_outcome.row, &error)
                && CreatePileupFolders(m_store, name, &error)
                && TScoreHistoryFile::Append(m_scoreHistoryFile, m_scoreHistoryBackupFile, m_outcome.row, &error)) {

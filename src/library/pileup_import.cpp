@@ -2,6 +2,7 @@
 
 #include "common/file_system.h"
 #include "store/answer_key.h"
+#include "library/pileup_claim.h"
 #include "library/export_tree.h"
 #include "library/import_folder.h"
 #include "library/onsite_summary.h"
@@ -97,7 +98,8 @@ TTreeFiles TTreeFileLookup::lookUp(const QString &rootFolder)
 }
 
 TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupImport &import)
+                            const QString &scoreHistoryBackupFile, const TPileupImport &import,
+                            const std::optional<TNameList> &takenWhenChecked)
 {
     TImportOutcome outcome;
     const std::optional<TPileupName> name = TPileupName::fromText(TrimmedPileupName(import.name));
@@ -113,6 +115,12 @@ TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHisto
         ComputeOnSiteResults(TPileupStore(import.rootFolder, QString()), TPileupName("On-Site")).error;
     if (!unreadable.isEmpty()) {
         outcome.problems.append(TProblem::error(unreadable + u' ' + ImportTexts::NotImported));
+        return outcome;
+    }
+    if (const TStatus claimed = ClaimPileupName(store, *name, scoreHistoryFile, takenWhenChecked); !claimed.ok()) {
+        outcome.problems.append(TProblem::error(claimed.problem().text == PileupNameTexts::Taken
+                                                    ? claimed.problem().text
+                                                    : claimed.problem().text + u' ' + ImportTexts::NotImported));
         return outcome;
     }
     if (!createFolders(store, *name, &error)) {

@@ -4,6 +4,8 @@
 #include "common/result.h"
 
 #include <QString>
+
+#include <optional>
 #include <QStringList>
 
 class TPileupStore;
@@ -78,6 +80,9 @@ struct TImportOutcome
 // describes what arrived. A name that already has a score-history row gets a
 // second one. A folder that cannot be made stops the import, and so does an
 // on-site file that cannot be read (the results would leave it out): that is
-// found before anything is written.
+// found before anything is written. `takenWhenChecked` are the names the
+// dialog checked the name against: a name that another station has taken
+// since is refused (ClaimPileupName).
 TImportOutcome ImportPileup(const TPileupStore &store, const QString &scoreHistoryFile,
-                            const QString &scoreHistoryBackupFile, const TPileupImport &import);
+                            const QString &scoreHistoryBackupFile, const TPileupImport &import,
+                            const std::optional<TNameList> &takenWhenChecked = std::nullopt);

@@ -98,18 +98,33 @@ TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const
     // name is not there yet: that made writing n reports take n² time.
     TFolderEntries logs(store.logsFolder(pileup));
     TFolderEntries reports(store.reportsFolder(pileup));
+    std::optional<TProblem> refused;
     for (const TRankedRun &run : ticked) {
+        // The runs were listed before; meanwhile a station may have started
+        // one again under its name, or cleared one (then there is nothing to
+        // report on, and that is no failure).
+        if (const QString busy = store.RunInProgressProblem(pileup, run.runName()); !busy.isEmpty()) {
+            if (refused)
+                status.addWarning(TProblem::error(busy));
+            else
+                refused = TProblem::error(busy);
+            continue;
+        }
         const QString logPath = logs.childPath(run.runName() + QStringLiteral(".log"));
         const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
         const QString reportPath = reports.childPath(reportName);
         QStringList details;
-        if (!BuildReportDetails(logPath, validCalls, &details, &error)
-            || !writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
-                                     &error))
+        if (!BuildReportDetails(logPath, validCalls, &details, &error)) {
+            if (entryGone(logPath))
+                continue;
+            return WithWarningsOf(status, TStatus(TProblem::error(error)));
+        }
+        if (!writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
+                                  &error))
             return WithWarningsOf(status, TStatus(TProblem::error(error)));
         reports.added(fileNameOf(reportPath));
         if (written)
             written->append(reportPath);
     }
-    return status;
+    return refused ? WithWarningsOf(status, TStatus(*refused)) : status;
 }

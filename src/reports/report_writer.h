@@ -56,5 +56,8 @@ QStringList ReportDetailLines(const QStringList &validCallsLines, const QStringL
 // Writes the report of every run of `ticked`, in order, replacing earlier
 // reports of the same runs; `written` gets each report's path. Stops at the
 // first failure, with its reason; the reports written before it stay.
+// A run whose log went meanwhile (cleared at another station) is passed
+// over; one going on again at some station is refused with its reason, and
+// the others are written.
 TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const QList<TRankedRun> &ticked,
                      QStringList *written = nullptr);

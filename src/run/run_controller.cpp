@@ -12,6 +12,7 @@
 #include "run/intro_seconds.h"
 #include "run/run_files.h"
 #include "store/pileup_store.h"
+#include "store/run_marks.h"
 
 TRunController::TRunController(IRunView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio,
                                TInstructions &instructions)
@@ -68,9 +69,30 @@ void TRunController::refuseCallSign()
     m_view.focusPlayerCall();
 }
 
+// The empty log reserves the run's name (it is made only if new, so two
+// stations signing the same player in within a minute cannot both have it);
+// the mark beside it tells every station that the run is not over yet. Its
+// end is known once the audio is measured and is given then.
 bool TRunController::reserveLogFile()
 {
-    return createEmptyFile(ComputerLogPath(m_pileup.logsFolder, m_run.runName));
+    if (!createEmptyFile(ComputerLogPath(m_pileup.logsFolder, m_run.runName)))
+        return false;
+    markRun(m_clock.now().addSecs(RunMarks::UntilStarted.count()));
+    return true;
+}
+
+// A mark that cannot be written leaves the run looking finished to other
+// stations while it goes on; that is no reason to stop the player.
+void TRunController::markRun(const QDateTime &endsBy)
+{
+    m_runMarked = MarkRunInProgress(m_pileup.logsFolder, m_run.runName, endsBy).ok() || m_runMarked;
+}
+
+void TRunController::unmarkRun()
+{
+    if (m_runMarked)
+        UnmarkRun(m_pileup.logsFolder, m_run.runName);
+    m_runMarked = false;
 }
 
 void TRunController::setStartMenus(bool enabled)
@@ -183,6 +205,7 @@ std::optional<TProblem> TRunController::startAudioAndTimer(const QString &scoreH
     m_run.charsInCalls = 0;
     m_run.runStart = m_clock.now();
     m_run.runInProgress = true;
+    markRun(m_run.runStart.addSecs(m_run.runSeconds));
     m_loggedCallFocusAsked = false;
     m_view.setRunTimerActive(true);
     m_audio.setStartMs(static_cast<qint64>(m_run.skipSeconds) * 1000);
@@ -197,6 +220,7 @@ void TRunController::abandonStart()
 {
     if (!m_run.computerLogFile.isEmpty())
         removeFile(m_run.computerLogFile);
+    unmarkRun();
     m_run.isComputerLogging = true;
     setStartMenus(true);
     m_view.showLoggedCallPrompt(EnterCallsText);
@@ -293,6 +317,7 @@ QList<TUnsavedRunFile> TRunController::Shutdown()
         m_view.setRunTimerActive(false);
         m_run.runInProgress = false;
         unsaved = writeRunFiles();
+        unmarkRun();
     }
     m_audio.stop();
     m_audio.close();
@@ -327,6 +352,9 @@ TRunEnd TRunController::EndRun()
     end.runName = m_run.runName;
     end.isComputerLogging = m_run.isComputerLogging;
     end.unsaved = writeRunFiles();
+    // The run is over once its files are written (or could not be): a file
+    // the player is asked to save again is the run's own business.
+    unmarkRun();
     ResetEntryArea();
 
     m_view.setLoggedCallEnabled(false);

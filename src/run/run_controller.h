@@ -106,6 +106,8 @@ public:
 
 private:
     bool reserveLogFile();
+    void markRun(const QDateTime &endsBy);
+    void unmarkRun();
     void StartRun(const TRunOptions &options, const QString &scoreHistoryFile, TSignIn &signIn);
     bool askOptions(TRunOptions &options);
     void startPaperLog();
@@ -133,4 +135,6 @@ private:
     bool m_inTick = false;
     // The field was given the focus at the last tick and did not have it.
     bool m_loggedCallFocusAsked = false;
+    // The run's mark (run_marks.h) is on disk.
+    bool m_runMarked = false;
 };

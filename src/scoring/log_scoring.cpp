@@ -5,6 +5,7 @@
 #include "common/text_file.h"
 #include "common/text_tokens.h"
 #include "store/pileup_store.h"
+#include "store/run_marks.h"
 
 #include <vector>
 
@@ -101,13 +102,14 @@ QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString 
     return score.line();
 }
 
-bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, TLogScores *scores,
-                       QString *error)
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, const QDateTime &now,
+                       TLogScores *scores, QString *error)
 {
     scores->clear();
+    const TNameList inProgress = RunsInProgress(logsFolder, now);
     QStringList logs;
     for (const QString &path : listFiles(logsFolder)) {
-        if (IsLogFileName(path))
+        if (IsLogFileName(path) && !inProgress.contains(LogNameOf(path)))
             logs.append(path);
     }
     if (logs.isEmpty())
@@ -117,9 +119,10 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
         return false;
     for (const QString &log : std::as_const(logs)) {
         TLogScore score;
-        if (!ScoreLog(log, validCalls, &score, error))
+        if (ScoreLog(log, validCalls, &score, error))
+            scores->append(score);
+        else if (!entryGone(log))
             return false;
-        scores->append(score);
     }
     return true;
 }
@@ -137,7 +140,7 @@ TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, TL
     scored.addWarnings(validCallsFile.warnings());
     scored.addWarnings(UnreadableNameProblems(logsFolder, IsLogFileName));
     QString error;
-    if (!ScoreLogsInFolder(logsFolder, *validCallsFile, scores, &error))
+    if (!ScoreLogsInFolder(logsFolder, *validCallsFile, store.now(), scores, &error))
         return WithWarningsOf(scored, TStatus(TProblem::error(error)));
     return scored;
 }

@@ -5,6 +5,7 @@
 #include "store/pileup_name.h"
 #include "scoring/player_score.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -64,9 +65,12 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *
 QString ScoreLog(const QString &logFile, const QString &validCallsFile, QString *error = nullptr);
 
 // One score per log of the folder (every file whose name ends in ".log",
-// IsLogFileName), in listing order. A missing folder gives no scores.
-bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, TLogScores *scores,
-                       QString *error = nullptr);
+// IsLogFileName), in listing order. A missing folder gives no scores. Other
+// stations may share the folder: a run still going on at `now` (run_marks.h)
+// has no score yet and is left out, and a log that goes (cleared by another
+// station) between the listing and its reading is passed over.
+bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile, const QDateTime &now,
+                       TLogScores *scores, QString *error = nullptr);
 
 // Scores every log of a named pileup on this machine against the pileup's
 // newest valid-calls file. Fails with ValidCallsMissingText when the pileup

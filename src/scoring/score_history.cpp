@@ -1,5 +1,6 @@
 #include "score_history.h"
 
+#include "common/file_lock.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
@@ -141,6 +142,14 @@ bool TScoreHistoryFile::Load(const QString &scoreHistoryFile, THistoryList &hist
 bool TScoreHistoryFile::Append(const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile,
                                const QString &row, QString *error)
 {
+    // Stations sharing the folder change the file at once: the read, the
+    // change and the write hold the lock beside it.
+    const TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
+    if (!lock.ok()) {
+        if (error)
+            *error = lock.problem().text;
+        return false;
+    }
     TNameList lines;
     if (fileExists(scoreHistoryFile) && !lines.loadFromFile(scoreHistoryFile, error))
         return false;
@@ -179,6 +188,14 @@ bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreH
     // is written once with its final rows (the backup first, as everywhere):
     // a start that dies or fails half-way leaves each file as it was or as it
     // should be, never the installed rows alone in the working copy.
+    // Stations sharing the folder change the file at once: the read, the
+    // change and the write hold the lock beside it.
+    const TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
+    if (!lock.ok()) {
+        if (error)
+            *error = lock.problem().text;
+        return false;
+    }
     TNameList installed;
     if (fileExists(installedFile) && !installed.loadFromFile(installedFile, error))
         return false;

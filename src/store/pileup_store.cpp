@@ -2,6 +2,8 @@
 
 #include "common/file_names.h"
 #include "common/file_system.h"
+#include "common/clock.h"
+#include "store/run_marks.h"
 
 QString ChooseNewestFile(const QString &folder, const QStringList &marks)
 {
@@ -73,9 +75,26 @@ void RefreshLogNames(const QString &folder, TNameList &names)
     names.addLines(found);
 }
 
-TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFolder)
-    : m_programFolder(programFolder), m_dataFolder(dataFolder)
+TPileupStore::TPileupStore(const QString &programFolder, const QString &dataFolder, const IClock *clock)
+    : m_programFolder(programFolder), m_dataFolder(dataFolder), m_clock(clock)
 {
+}
+
+QDateTime TPileupStore::now() const
+{
+    return m_clock ? m_clock->now() : QDateTime::currentDateTime();
+}
+
+bool TPileupStore::RunInProgress(const TPileupName &name, const QString &runName) const
+{
+    return IsRunInProgress(logsFolder(name), runName, now());
+}
+
+QString TPileupStore::RunInProgressProblem(const TPileupName &name, const QString &runName) const
+{
+    if (!RunInProgress(name, runName))
+        return {};
+    return RunInProgressText(runName.toUpper(), RunStation(logsFolder(name), runName));
 }
 
 QString TPileupStore::programPileupFolder(const TPileupName &name) const

@@ -3,12 +3,15 @@
 #include "common/name_list.h"
 #include "store/pileup_name.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include "common/result.h"
 
 #include <functional>
+
+class IClock;
 
 // Folder names of the store. Both sides are keyed by the pileup's name:
 //   programFolder/<name>/WavesAndChecks, Logs, TimedScores      (on-site side)
@@ -65,10 +68,13 @@ inline void RefreshPaperLogNames(const QString &paperLogsFolder, TNameList &pape
 class TPileupStore
 {
 public:
-    TPileupStore(const QString &programFolder, const QString &dataFolder);
+    // `clock` tells the present moment to the queries that depend on it (which
+    // runs are still going on at some station); without one, the system's.
+    TPileupStore(const QString &programFolder, const QString &dataFolder, const IClock *clock = nullptr);
 
     const QString &programFolder() const { return m_programFolder; }
     const QString &dataFolder() const { return m_dataFolder; }
+    QDateTime now() const;
 
     // Program side.
     QString programPileupFolder(const TPileupName &name) const;
@@ -92,7 +98,14 @@ public:
     bool PileupHasTestData(const TPileupName &name) const;
     bool PileupHasOnSiteTimedScores(const TPileupName &name) const;
 
+    // Whether the run of the pileup is going on now at some station (its mark,
+    // run_marks.h).
+    bool RunInProgress(const TPileupName &name, const QString &runName) const;
+    // RunInProgressText for a run going on now, else empty text.
+    QString RunInProgressProblem(const TPileupName &name, const QString &runName) const;
+
 private:
     QString m_programFolder;
     QString m_dataFolder;
+    const IClock *m_clock = nullptr;
 };

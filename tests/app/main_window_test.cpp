@@ -38,6 +38,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QDeadlineTimer>
+#include <QThread>
 #include "common/ui/report_list_view.h"
 
 #include <gtest/gtest.h>
@@ -184,7 +186,7 @@ TEST_F(MainWindowTest, StartsWithNoPileupAndTheMenusOfStartUp)
     EXPECT_EQ(actionTexts(topMenu(window, "File")),
               QStringList({"Start an Existing Pileup", "Start a Random Existing Pileup", "Start an Infrequently Used Pileup",
                            "-", "Clear Selected Pileup Logs", "-", "Export the Current Pileup", "Import a Pileup",
-                           "Define a New Pileup", "Generate a Practice Pileup\u2026", "-", "Exit"}));
+                           "Define a New Pileup", "Generate a Practice Pileup\u2026", "-", "Refresh", "-", "Exit"}));
     EXPECT_EQ(actionTexts(topMenu(window, "Display")),
               QStringList({"Default Appearance", "Modify Appearance", "-", "Hide Instructions", "Show Instructions", "-",
                            "Reset User Options"}));
@@ -801,4 +803,78 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)
     EXPECT_TRUE(opener.opened.at(1).startsWith("https://"));
 }
 
+// Two stations on one data folder: what one does reaches the other's menus
+// and open board through the watch on the shared folders, with no restart
+// and no Refresh pressed.
+TEST_F(MainWindowTest, TwoWindowsOnOneDataFolderFollowEachOthersRuns)
+{
+    FakeMessageBoxes otherMessages;
+    FakeClock otherClock;
+    FakeAudioPlayer otherAudio;
+    FakeAudioPlayer otherListening;
+    FakeDocumentOpener otherOpener;
+    TfmMain other(otherMessages, otherClock, otherAudio, otherListening, otherOpener);
+    startUp();
+    other.startUp(tree.path("program"), tree.path("data"));
+    // The event loop's first turn, as after every start: the watches take the folders as they are.
+    QCoreApplication::processEvents();
+    const auto waitFor = [](const std::function<bool()> &done) {
+        // Far longer than a change takes to arrive; the test only waits as long as it needs.
+        QDeadlineTimer deadline(std::chrono::seconds(30));
+        while (!done() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+        return done();
+    };
+    const auto otherLists = [&other](TPileupMenu menu, const QString &pileup) {
+        return actionTexts(other.pileupMenu(menu)).contains(pileup);
+    };
+    EXPECT_FALSE(otherLists(TPileupMenu::ScoresTable, "Demo Gentle"));
+
+    // This station runs Demo Gentle; the other's board menu offers it then.
+    startPileup("Demo Gentle");
+    signIn("K1ABC");
+    tickAfter(1);
+    typeCalls("Q1ABC W9XYZ");
+    captureBoard();
+    tickAfter(61);
+    ASSERT_EQ(board.size(), 1);
+    EXPECT_TRUE(waitFor([&] { return otherLists(TPileupMenu::ScoresTable, "Demo Gentle"); }));
+
+    // The other station's board shows the run, and follows a run that ends
+    // at a third station while it is open.
+    QStringList rows;
+    QStringList rowsLater;
+    whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
+        const auto players = [table] {
+            QStringList players;
+            for (int r = 0; r < control<TReportListView>(table, "lvScores")->rowCount(); ++r)
+                players << control<TReportListView>(table, "lvScores")->item(r, 1)->text();
+            return players;
+        };
+        rows = players();
+        tree.writeLines("data/Demo Gentle/Logs/W1AW_2019-03-05-1410.log", {"Q1ABC", "W9XYZ", "JA1QRP"});
+        waitFor([&] { return players().size() == 2; });
+        rowsLater = players();
+        table->reject();
+    });
+    findAction(other.pileupMenu(TPileupMenu::ScoresTable), "Demo Gentle")->trigger();
+    EXPECT_EQ(rows, QStringList({"K1ABC"}));
+    EXPECT_EQ(rowsLater, QStringList({"W1AW", "K1ABC"}));
+
+    // Another station defines a pileup: "Refresh" offers it at once.
+    tree.writeLines("program/Charlie/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeBytes("program/Charlie/WavesAndChecks/charlie.wav", "RIFF");
+    tree.writeLines("data/ScoreHistory.csv",
+                    tree.readLines("data/ScoreHistory.csv") + QStringList{"Charlie,N/A,0,0,0,YES,NO,10"});
+    QAction *refresh = findAction(topMenu(other, "File"), "Refresh");
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_EQ(refresh->shortcut(), QKeySequence(QKeySequence::Refresh));
+    refresh->trigger();
+    EXPECT_TRUE(otherLists(TPileupMenu::StartPileup, "Charlie"));
+    EXPECT_TRUE(otherMessages.shown().isEmpty());
+}
+
 } // namespace
+

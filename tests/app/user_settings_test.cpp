@@ -140,7 +140,8 @@ TEST_F(UserSettingsTest, WritesTheSevenLinesInTheirOrder)
     settings.isComputerLogging = true;
     settings.savedReportsFolder = "";
     settings.savedScoresFolder = "/tmp/scores";
-    ASSERT_TRUE(WriteSettings(folders, settings, ""));
+    TSharedSettingsSeen seen;
+    ASSERT_TRUE(WriteSettings(folders, settings, "", seen));
     EXPECT_EQ(tree.readBytes("data/PracticeRestart.rst"),
               QByteArray("ACTIVE_STYLE=Windows10\r\nACTIVE_PILEUP=\r\nWANTS_SKIP_OPTIONS=YES\r\n"
                          "WANTS_SKIP_INTRO=NO\r\nIS_COMPUTER_LOGGING=YES\r\nSAVED_REPORTS_DIR=\r\n"
@@ -156,7 +157,8 @@ TEST_F(UserSettingsTest, ReadingAndWritingKeepsWhatTheWindowsProgramWrote)
     messages.answerNext(TAnswer::Yes);
     const TSettingsOutcome outcome = ReadSettings(folders, settings, messages);
     EXPECT_EQ(outcome.activePileup, QString::fromUtf8("Caf\xC3\xA9"));
-    ASSERT_TRUE(WriteSettings(folders, settings, outcome.activePileup));
+    TSharedSettingsSeen seen = outcome.sharedSeen;
+    ASSERT_TRUE(WriteSettings(folders, settings, outcome.activePileup, seen));
     const QStringList lines = tree.readLines("data/PracticeRestart.rst");
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines.at(0), "ACTIVE_STYLE=Smokey Quartz Kamri");
@@ -165,6 +167,46 @@ TEST_F(UserSettingsTest, ReadingAndWritingKeepsWhatTheWindowsProgramWrote)
     EXPECT_EQ(lines.at(6), "SAVED_SCORES_DIR=" + folders.defaultScoresFolder);
     // Not plain ASCII: written with a UTF-8 mark so the Windows program reads it right.
     EXPECT_TRUE(tree.readBytes("data/PracticeRestart.rst").startsWith("\xEF\xBB\xBF"));
+}
+
+// Two stations on one data folder: the first to close keeps the shared file,
+// the other one, finding it changed, keeps a copy of its own and reads that
+// from then on. Neither is asked to restart the other's pileup.
+TEST_F(UserSettingsTest, StationWhoseSharedFileChangedKeepsItsOwnCopy)
+{
+    tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_STYLE=Windows10", "ACTIVE_PILEUP="});
+    TAppFolders bench1 = folders;
+    bench1.stationSettingsFile = tree.path("data/PracticeRestart-BENCH-1.rst");
+    TAppFolders bench2 = folders;
+    bench2.stationSettingsFile = tree.path("data/PracticeRestart-BENCH-2.rst");
+    TUserSettings settings1;
+    TUserSettings settings2;
+    TSettingsOutcome read1 = ReadSettings(bench1, settings1, messages);
+    TSettingsOutcome read2 = ReadSettings(bench2, settings2, messages);
+
+    ASSERT_TRUE(WriteSettings(bench1, settings1, "Alpha", read1.sharedSeen));
+    settings2.activeStyle = "Slate Classico";
+    ASSERT_TRUE(WriteSettings(bench2, settings2, "Bravo", read2.sharedSeen));
+    EXPECT_TRUE(tree.readLines("data/PracticeRestart.rst").contains("ACTIVE_PILEUP=Alpha"));
+    EXPECT_FALSE(tree.exists("data/PracticeRestart-BENCH-1.rst"));
+    EXPECT_TRUE(tree.readLines("data/PracticeRestart-BENCH-2.rst").contains("ACTIVE_PILEUP=Bravo"));
+    // The station that kept the shared file goes on writing it.
+    ASSERT_TRUE(WriteSettings(bench1, settings1, "Charlie", read1.sharedSeen));
+    EXPECT_TRUE(tree.readLines("data/PracticeRestart.rst").contains("ACTIVE_PILEUP=Charlie"));
+    EXPECT_FALSE(tree.exists("data/PracticeRestart-BENCH-1.rst"));
+
+    messages.answerNext(TAnswer::Yes);
+    EXPECT_EQ(ReadSettings(bench2, settings2, messages).activePileup, "Bravo");
+    EXPECT_EQ(settings2.activeStyle, "Slate Classico");
+    messages.answerNext(TAnswer::Yes);
+    EXPECT_EQ(ReadSettings(bench1, settings1, messages).activePileup, "Charlie");
+    EXPECT_EQ(settings1.activeStyle, "Windows10");
+}
+
+TEST_F(UserSettingsTest, StationSettingsFileIsNamedAfterTheMachine)
+{
+    EXPECT_EQ(StationSettingsFileName("bench-2.club.lan"), "PracticeRestart-bench-2.club.lan.rst");
+    EXPECT_EQ(StationSettingsFileName("A B/C:\u00e9"), "PracticeRestart-A_B_C__.rst");
 }
 
 } // namespace

@@ -72,10 +72,13 @@ TSnapshot snapshot(const QString &root)
 }
 
 // What a killed save of ours may leave and the next start removes: our
-// temporaries, and make-pileup's half-built folders.
+// temporaries, and make-pileup's half-built folders; and the lock file of a
+// killed read-change-write, which the next to want it takes over (its
+// process is gone).
 bool leftByAKilledSave(const QString &path)
 {
-    return IsOwnTemporaryFileName(path) || path.contains(QStringLiteral(".quorvex-staging-"));
+    return IsOwnTemporaryFileName(path) || path.contains(QStringLiteral(".quorvex-staging-"))
+        || path.endsWith(QStringLiteral(".lock"));
 }
 
 TSnapshot under(const TSnapshot &files, const QString &prefix)

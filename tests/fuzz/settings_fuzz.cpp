@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TSettingsOutcome outcome = ReadSettings(folders, settings, answers);
     FUZZ_CHECK(!settings.activeStyle.isEmpty());
     // What is written back reads as the same settings.
-    FUZZ_CHECK(WriteSettings(folders, settings, outcome.activePileup));
+    TSharedSettingsSeen seen = outcome.sharedSeen;
+    FUZZ_CHECK(WriteSettings(folders, settings, outcome.activePileup, seen));
     TUserSettings again;
     const TSettingsOutcome outcomeAgain = ReadSettings(folders, again, answers);
     if (writable(settings.activeStyle) && writable(outcome.activePileup)) {

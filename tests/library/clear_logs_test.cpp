@@ -1,4 +1,5 @@
 #include "library/clear_logs.h"
+#include "store/run_marks.h"
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
 
@@ -208,6 +209,26 @@ TEST_F(ClearLogsTest, AFileThatCannotBeDeletedKeepsItsRun)
     EXPECT_EQ(dialog.runs.size(), 3);
     EXPECT_EQ(dialog.checks.count(true), 2);
     EXPECT_EQ(removed.size(), 4);
+}
+
+// The board was listed before another station signed a player in again
+// under a listed run's name (its log cleared meanwhile, then reserved anew).
+TEST_F(ClearLogsTest, ARunGoingOnAtAStationIsNotCleared)
+{
+    TClearLogs dialog = open();
+    const int comp = FindRankedRun(dialog.runs, "COMP_2019-03-05-1409");
+    dialog.checks[comp] = true;
+    ASSERT_TRUE(MarkRunInProgress(pileups.store.logsFolder("Alpha"), "COMP_2019-03-05-1409",
+                                  QDateTime::currentDateTime().addSecs(300))
+                    .ok());
+
+    QStringList removed;
+    EXPECT_FALSE(ShowIfProblem(messages, RemoveCheckedLogs(pileups.store, dialog, &removed)));
+    EXPECT_TRUE(removed.isEmpty());
+    EXPECT_EQ(messages.textsOf(Kind::Error),
+              QStringList({"The run \"COMP_2019-03-05-1409\" is still going on at the station " + ThisStationName()
+                           + "; it cannot be cleared or reported on until it has ended"}));
+    EXPECT_TRUE(pileups.tree.exists("data/Alpha/Logs/COMP_2019-03-05-1409.log"));
 }
 
 } // namespace

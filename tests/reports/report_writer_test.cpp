@@ -1,4 +1,5 @@
 #include "common/file_system.h"
+#include "common/text_file.h"
 #include "reports/report_writer.h"
 #include "support/fake_message_boxes.h"
 #include "support/pileup_tree.h"
@@ -143,6 +144,8 @@ TEST_F(PrepareReportsTest, AnUnreadableLogStopsButKeepsTheReportsWritten)
     const TReportCandidates c = load();
     TRankedRun gone = c.runs.at(1);
     gone.player = "GONE";
+    // Too long to be read (a log that is simply not there went meanwhile, and is passed over).
+    pileups.tree.makeSparse("data/Alpha/Logs/GONE_2019-03-05-1407.log", MaxTextFileBytes + 1);
     QStringList written;
     EXPECT_FALSE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", {c.runs.at(0), gone, c.runs.at(1)}, &written)));
     EXPECT_EQ(written.size(), 1);
@@ -159,6 +162,18 @@ TEST_F(PrepareReportsTest, NoValidCallsFileWritesNothing)
     EXPECT_FALSE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs)));
     EXPECT_EQ(messages.textsOf(Kind::Error), QStringList({"Valid calls file is missing -- cannot run this pileup"}));
     EXPECT_TRUE(listFiles(pileups.tree.path("data/Alpha/Reports")).isEmpty());
+}
+
+// Another station cleared a run after this one listed it.
+TEST_F(PrepareReportsTest, ARunWhoseLogWentMeanwhileIsPassedOver)
+{
+    const TReportCandidates c = load();
+    ASSERT_TRUE(QFile::remove(pileups.tree.path("data/Alpha/Logs/" + c.runs.at(0).runName() + ".log")));
+    QStringList written;
+    EXPECT_TRUE(ShowIfProblem(messages, WriteReports(pileups.store, "Alpha", c.runs, &written)));
+    EXPECT_EQ(written.size(), c.runs.size() - 1);
+    EXPECT_FALSE(pileups.tree.exists("data/Alpha/Reports/RP_" + c.runs.at(0).runName() + ".csv"));
+    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "run/call_sign.h"
 #include "run/run_controller.h"
+#include "store/run_marks.h"
 #include "run_fixture.h"
 
 namespace {
@@ -305,6 +306,41 @@ TEST_F(RunControllerTest, ClosingDuringARunKeepsWhatWasLogged)
     EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").at(1), "ACTIVE_PILEUP=Alpha");
 }
 
+// Other stations on the data folder tell the run's reserved, still empty log
+// from a finished run by the mark beside it.
+TEST_F(RunControllerTest, TheRunIsMarkedInProgressFromItsSignInToItsEnd)
+{
+    loadAlpha();
+    const QString logs = tree.path("data/Alpha/Logs");
+    const QString name = "K1ABC_2019-03-05-1407";
+    bool markedWhileAsking = false;
+    view.whileAskingOptions = [&] { markedWhileAsking = IsRunInProgress(logs, name, clock.now()); };
+    signIn("K1ABC", /*skipIntro=*/true);
+    EXPECT_TRUE(markedWhileAsking);
+    // Its end is known once the audio is measured: 75 s from the start.
+    EXPECT_TRUE(IsRunInProgress(logs, name, run().runStart.addSecs(75)));
+    EXPECT_FALSE(IsRunInProgress(logs, name, run().runStart.addSecs(75 + 120)));
+    EXPECT_EQ(RunsInProgress(logs, clock.now()).lines(), QStringList({name}));
+
+    tickAt(75501);
+    EXPECT_FALSE(run().runInProgress);
+    EXPECT_FALSE(tree.exists("data/Alpha/Logs/" + name + ".running"));
+    EXPECT_TRUE(tree.exists("data/Alpha/Logs/" + name + ".log"));
+}
+
+TEST_F(RunControllerTest, AStartGivenUpOrAClosedProgramLeavesNoMark)
+{
+    loadAlpha();
+    view.acceptOptions = false;
+    signIn("K1ABC");
+    EXPECT_TRUE(listFiles(tree.path("data/Alpha/Logs")).isEmpty());
+    view.acceptOptions = true;
+    signIn("K1ABC");
+    EXPECT_TRUE(run().runInProgress);
+    EXPECT_TRUE(controller.Close());
+    EXPECT_EQ(listFiles(tree.path("data/Alpha/Logs")), QStringList({tree.path("data/Alpha/Logs/K1ABC_2019-03-05-1407.log")}));
+}
+
 TEST_F(RunControllerTest, EmptyLinesLogNothing)
 {
     loadAlpha();
@@ -313,6 +349,39 @@ TEST_F(RunControllerTest, EmptyLinesLogNothing)
     controller.run().LogTypedLine("");
     EXPECT_TRUE(run().loggedCalls.isEmpty());
     EXPECT_TRUE(run().timedScoreLines.isEmpty());
+}
+
+QStringList captionsOf(const TMenuModel &model)
+{
+    QStringList captions;
+    for (const TMenuItem &item : model.items)
+        captions.append(item.caption);
+    return captions;
+}
+
+// Another station on the same folders defines "Charlie" and finishes a run
+// of "Alpha"; this station reads the folders again (the window calls Refresh
+// when they change), but not in the middle of its own run.
+TEST_F(RunControllerTest, RefreshReadsWhatOtherStationsAddedOnceNoRunIsGoingOn)
+{
+    loadAlpha();
+    signIn("K1ABC");
+    ASSERT_TRUE(controller.run().runInProgress());
+    tree.writeLines("program/Charlie/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeLines("data/ScoreHistory.csv",
+                    tree.readLines("data/ScoreHistory.csv") + QStringList{"Charlie,N/A,0,0,0,YES,NO,10"});
+    tree.writeLines("data/Charlie/Logs/K1ABC_2019-03-05-1300.log", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/W9XYZ_2019-03-05-1400.log", {"Q1ABC"});
+
+    controller.Refresh();
+    EXPECT_FALSE(captionsOf(view.menus[TPileupMenu::StartPileup]).contains("Charlie"));
+
+    tickAt(run().runSeconds * 1000LL + 501);
+    ASSERT_FALSE(controller.run().runInProgress());
+    EXPECT_TRUE(captionsOf(view.menus[TPileupMenu::StartPileup]).contains("Charlie"));
+    EXPECT_TRUE(captionsOf(view.menus[TPileupMenu::ScoresTable]).contains("Charlie"));
+    EXPECT_TRUE(controller.activePileup().computerLogNames.contains("W9XYZ_2019-03-05-1400"));
+    EXPECT_TRUE(controller.SharedFolders().contains(pileup().logsFolder));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "store/pileup_store.h"
 #include "scoring/log_scoring.h"
+#include "store/run_marks.h"
+#include "support/fake_clock.h"
 #include "support/fake_message_boxes.h"
 #include "support/case_name.h"
 #include "support/temp_tree.h"
@@ -280,6 +282,30 @@ TEST_F(PileupScoringTest, MissingValidCallsFileStopsWithItsMessage)
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"Valid calls file is missing -- cannot run this pileup"}));
     EXPECT_TRUE(lines.isEmpty());
+}
+
+// Another station's run reserves its empty log at sign-in; until the run
+// ends it has no score, and a 0/0 run on the board would be wrong.
+TEST(LogScoringStations, ARunInProgressIsLeftOutUntilItEndsOrItsMarkLapses)
+{
+    TempTree tree;
+    FakeClock clock;
+    const TPileupStore store(tree.path("program"), tree.path("data/"), &clock);
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/A_2019-03-05-1401.log", {"Q1ABC"});
+    tree.writeLines("data/Alpha/Logs/B_2019-03-05-1407.log", {});
+    const QString logs = store.logsFolder("Alpha");
+    ASSERT_TRUE(MarkRunInProgress(logs, "B_2019-03-05-1407", clock.now().addSecs(300)).ok());
+
+    TLogScores scores;
+    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &scores).ok());
+    EXPECT_EQ(scoreLines(scores), QStringList({"A_2019-03-05-1401,1,5"}));
+    EXPECT_TRUE(store.RunInProgress("Alpha", "b_2019-03-05-1407"));
+
+    // A station that died mid-run: its mark stops counting after the run's end and the margin.
+    clock.advanceSeconds(300 + RunMarks::Margin.count());
+    ASSERT_TRUE(ScorePileupLogs(store, "Alpha", &scores).ok());
+    EXPECT_EQ(scoreLines(scores), QStringList({"A_2019-03-05-1401,1,5", "B_2019-03-05-1407,0,0"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/main_view.h"
 
 #include <QMap>
+#include <functional>
 #include <QStringList>
 
 // Keeps what the main window would show, and answers the window's dialogs
@@ -49,6 +50,8 @@ public:
     bool askRunOptions(const QString &caption, TRunOptions &options, bool preset) override
     {
         optionsCaptions.append(caption);
+        if (whileAskingOptions)
+            whileAskingOptions();
         if (preset)
             lastPreset = options;
         options = optionsAnswer;
@@ -94,6 +97,8 @@ public:
     TRunOptions lastPreset;
     TRunOptions optionsAnswer;
     bool acceptOptions = true;
+    // Runs while the options dialog is open (to look at the files then).
+    std::function<void()> whileAskingOptions;
     QStringList paperLogsEdited;
     QString lastPaperLogPath;
     bool paperLogSavedForScoring = false;

@@ -16,7 +16,8 @@ int runClearLogs(TCliContext &context, const TCliArgs &args)
     TClearLogs dialog;
     if (!ShowIfProblem(context.messages, OpenClearLogs(store, context.folders.scoreHistoryFile, *pileup, &dialog)))
         return CliFailure;
-    if (!cliCheckNamedRuns(context, dialog.runs, pileup->text(), runNames, &dialog.checks))
+    if (!cliRefuseRunsInProgress(context, store, *pileup, runNames)
+        || !cliCheckNamedRuns(context, dialog.runs, pileup->text(), runNames, &dialog.checks))
         return CliFailure;
     QStringList removed;
     const bool ok = ShowIfProblem(context.messages, RemoveCheckedLogs(store, dialog, &removed));

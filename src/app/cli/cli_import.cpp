@@ -46,14 +46,15 @@ int runImport(TCliContext &context, const TCliArgs &args)
     TNameList pileupNames = TNameList::sortedUnique();
     TNameList pileupFolders = TNameList::sortedUnique();
     ScanPileupFolders(context.folders.dataFolder, pileupNames, pileupFolders);
-    const QString problem = ImportProblem(import, TakenPileupNames(store, pileupNames));
+    const TNameList taken = TakenPileupNames(store, pileupNames);
+    const QString problem = ImportProblem(import, taken);
     if (!problem.isEmpty()) {
         context.err << problem << '\n';
         return CliFailure;
     }
 
-    const TImportOutcome outcome =
-        ImportPileup(store, context.folders.scoreHistoryFile, context.folders.scoreHistoryBackupFile, import);
+    const TImportOutcome outcome = ImportPileup(store, context.folders.scoreHistoryFile,
+                                                context.folders.scoreHistoryBackupFile, import, taken);
     ShowProblems(context.messages, outcome.problems);
     if (!outcome.registered)
         return CliFailure;

@@ -5,7 +5,7 @@
 
 TPileupStore cliStore(const TCliContext &context)
 {
-    return TPileupStore(context.folders.programFolder, context.folders.dataFolder);
+    return TPileupStore(context.folders.programFolder, context.folders.dataFolder, &context.clock);
 }
 
 TCliArgument cliPileupArgument()
@@ -62,6 +62,19 @@ std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, con
         return std::nullopt;
     }
     return column;
+}
+
+bool cliRefuseRunsInProgress(TCliContext &context, const TPileupStore &store, const TPileupName &pileup,
+                             const QStringList &runNames)
+{
+    for (const QString &runName : runNames) {
+        const QString busy = store.RunInProgressProblem(pileup, runName);
+        if (!busy.isEmpty()) {
+            context.err << busy << '\n';
+            return false;
+        }
+    }
+    return true;
 }
 
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,

@@ -37,6 +37,11 @@ std::optional<int> cliSortColumn(TCliContext &context, const TCliArgs &args, con
 void cliSayNoPileup(TCliContext &context, const QString &pileup);
 void cliSayNoRun(TCliContext &context, const QString &runName, const QString &pileup);
 
+// False after saying which of the named runs is going on at some station
+// (and cannot be cleared or reported on yet).
+bool cliRefuseRunsInProgress(TCliContext &context, const TPileupStore &store, const TPileupName &pileup,
+                             const QStringList &runNames);
+
 // Sets the mark of every run named (letter case ignored); false after saying
 // which name matches no run of the pileup.
 bool cliCheckNamedRuns(TCliContext &context, const QList<TRankedRun> &runs, const QString &pileup,

@@ -35,6 +35,8 @@ int runWriteReports(TCliContext &context, const TCliArgs &args)
     TReportCandidates candidates;
     if (!ShowIfProblem(context.messages, LoadReportCandidates(store, context.folders.scoreHistoryFile, *pileup, &candidates)))
         return CliFailure;
+    if (!cliRefuseRunsInProgress(context, store, *pileup, runNames))
+        return CliFailure;
     const std::optional<QList<bool>> marks = chosenRuns(context, candidates, all, best, runNames);
     if (!marks)
         return CliFailure;

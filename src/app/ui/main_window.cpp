@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "app/shared_folder_watch.h"
 #include "app/ui/styles.h"
 #include "common/date_time.h"
 #include "common/ui/elided_label.h"
@@ -369,6 +370,9 @@ void TfmMain::buildMenus()
     m_menuItems.insert(TMainMenuItem::GeneratePileup,
                        file->addAction(menuText(GenerateTexts::MenuItem), this, &TfmMain::GeneratePracticePileup));
     file->addSeparator();
+    QAction *refresh = file->addAction(QStringLiteral("Refresh"), this, &TfmMain::Refresh);
+    refresh->setShortcut(QKeySequence::Refresh);
+    file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
     QMenu *display = menuBar()->addMenu(QStringLiteral("Display"));
@@ -430,6 +434,21 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
     m_tidyPending = true;
+    m_watch = std::make_unique<TSharedFolderWatch>([this] { return watchedFolders(); }, [this] { Refresh(); });
+    m_watch->start();
+}
+
+QStringList TfmMain::watchedFolders() const
+{
+    return m_controller.SharedFolders() + m_openBoardFolders;
+}
+
+void TfmMain::Refresh()
+{
+    m_controller.Refresh();
+    TScoreboard board;
+    if (m_openBoard && m_scoresTable && m_scoresTable->isVisible() && m_openBoard(&board))
+        m_scoresTable->showBoard(board);
 }
 
 void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
@@ -694,14 +713,14 @@ void TfmMain::showActiveScoreboard(const QString &)
 {
     TScoreboard board;
     if (m_controller.BuildActiveScoreboard(&board))
-        showBoard(board, true);
+        showBoard(board, [this](TScoreboard *again) { return m_controller.BuildActiveScoreboard(again); }, true);
 }
 
 void TfmMain::ShowPileupScoreboard(const TPileupName &pileup)
 {
     TScoreboard board;
     if (m_controller.BuildPileupBoard(pileup, &board))
-        showBoard(board);
+        showBoard(board, [this, pileup](TScoreboard *again) { return m_controller.BuildPileupBoard(pileup, again); });
 }
 
 void TfmMain::ShowScoreHistory()
@@ -752,9 +771,10 @@ void TfmMain::DefineNewPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    const auto definition = definePileupDialog()->run(m_controller.TakenNames(), m_controller.folders().dataFolder);
+    const TNameList taken = m_controller.TakenNames();
+    const auto definition = definePileupDialog()->run(taken, m_controller.folders().dataFolder);
     if (definition)
-        m_controller.DefineNewPileup(*definition);
+        m_controller.DefineNewPileup(*definition, taken);
 }
 
 void TfmMain::GeneratePracticePileup()
@@ -773,15 +793,24 @@ void TfmMain::ImportPileup()
 {
     if (!m_controller.ConfirmRunningAsAdmin())
         return;
-    if (const auto import = importDialog()->run(m_controller.TakenNames()))
-        m_controller.ImportNewPileup(*import);
+    const TNameList taken = m_controller.TakenNames();
+    if (const auto import = importDialog()->run(taken))
+        m_controller.ImportNewPileup(*import, taken);
 }
 
-void TfmMain::showBoard(const TScoreboard &board, bool afterRun)
+void TfmMain::showBoard(const TScoreboard &board, std::function<bool(TScoreboard *)> rebuild, bool afterRun)
 {
-    if (!scoresTable()->run(board, m_controller.highlightName(), afterRun))
+    // Runs that end at other stations while the board is open join it.
+    m_openBoard = std::move(rebuild);
+    m_openBoardFolders = {board.logsFolder, board.paperLogsFolder};
+    if (m_watch)
+        m_watch->look();
+    const bool wantsCsv = scoresTable()->run(board, m_controller.highlightName(), afterRun);
+    m_openBoard = nullptr;
+    m_openBoardFolders.clear();
+    if (!wantsCsv)
         return;
     const QString file = chooseSaveFile(this, m_controller.ScoresFolderToOffer());
     if (!file.isEmpty())
-        m_controller.SaveScoreboardCsv(file, board.rows);
+        m_controller.SaveScoreboardCsv(file, m_scoresTable->board().rows);
 }

@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <functional>
+#include <memory>
 
 class IAudioPlayer;
 class IClock;
@@ -19,6 +20,7 @@ class QPlainTextEdit;
 class QTimer;
 class TElidedLabel;
 class TLinkLabel;
+class TSharedFolderWatch;
 class TfmOptions;
 class TfmRevisePaperLog;
 class TfmAbout;
@@ -97,6 +99,9 @@ public:
 
     void HideInstructions();
     void ShowInstructions();
+    // "Refresh", and a change to the shared folders that another station
+    // made: the menus, and an open scoreboard, are read again.
+    void Refresh();
     // An item of "Show Scores Table".
     void ShowPileupScoreboard(const TPileupName &pileup);
     // "Show Score History" and "Practice History": a pileup picked there is started.
@@ -138,7 +143,9 @@ private:
     void buildMenus();
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
     void onPileupItem(TPileupMenu menu, const TMenuItem &item);
-    void showBoard(const TScoreboard &board, bool afterRun = false);
+    // `rebuild` builds the board again while it is open (Refresh).
+    void showBoard(const TScoreboard &board, std::function<bool(TScoreboard *)> rebuild, bool afterRun = false);
+    QStringList watchedFolders() const;
     void centreOnScreen();
     void setWindowHeight(int height);
     TfmScoreHistory *scoreHistoryWindow();
@@ -180,6 +187,10 @@ private:
     int m_fullHeight = 0;
     int m_instructHeight = 0;
     bool m_tidyPending = false;
+    // Builds the open scoreboard again; empty while none is open.
+    std::function<bool(TScoreboard *)> m_openBoard;
+    QStringList m_openBoardFolders;
+    std::unique_ptr<TSharedFolderWatch> m_watch;
 };
 
 // "Quorvex by Tavrik [Built:yyyy-mm-dd hh:nn]" from the executable's time.

@@ -1,5 +1,6 @@
 #include "generated_pileup.h"
 
+#include "common/file_lock.h"
 #include "common/file_system.h"
 #include "common/text_file.h"
 #include "common/text_tokens.h"
@@ -245,6 +246,13 @@ bool WriteGeneratedPileup(const QString &programFolder, const TPileupName &name,
 
 bool PutScoreHistoryRow(const QString &scoreHistoryFile, const QString &row, QString *error)
 {
+    // Stations sharing the program folder put their rows in at once.
+    const TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
+    if (!lock.ok()) {
+        if (error)
+            *error = lock.problem().text;
+        return false;
+    }
     TTextFile file;
     if (fileExists(scoreHistoryFile) && !readTextFile(scoreHistoryFile, &file, error))
         return false;

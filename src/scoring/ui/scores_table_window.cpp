@@ -103,6 +103,20 @@ bool TfmScoresTable::run(const TScoreboard &board, const QString &highlightName,
     return m_wantsCsv;
 }
 
+void TfmScoresTable::showBoard(const TScoreboard &board)
+{
+    const int selected = lvScores->selectedRow();
+    const QString selectedRun =
+        selected >= 0 && selected < m_board.rows.size() ? m_board.rows.at(selected).logName() : QString();
+    m_board = board;
+    pnWinner->setText(board.winnerSummary);
+    fill();
+    for (int r = 0; r < m_board.rows.size(); ++r) {
+        if (!selectedRun.isEmpty() && m_board.rows.at(r).logName() == selectedRun)
+            lvScores->selectRow(r);
+    }
+}
+
 void TfmScoresTable::fill()
 {
     QList<QStringList> rows;

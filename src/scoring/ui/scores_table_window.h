@@ -37,6 +37,11 @@ public:
     // "Review This Run" button shows.
     bool run(const TScoreboard &board, const QString &highlightName, bool offerReview = false);
 
+    // Shows the board anew while the window is open (runs that ended at
+    // other stations), keeping the highlighted run and the selection.
+    void showBoard(const TScoreboard &board);
+    const TScoreboard &board() const { return m_board; }
+
 public Q_SLOTS:
     void lvScoresDblClick();
     void bnReviewRunClick();

@@ -1,0 +1,58 @@
+#include "app/shared_folder_watch.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace {
+
+TEST(SharedFolderWatch, ALookPassesOnOnlyARealChange)
+{
+    TempTree tree;
+    const QString logs = tree.makeFolder("Logs");
+    int changes = 0;
+    TSharedFolderWatch watch([&] { return QStringList{logs, tree.path("NotYet")}; }, [&] { ++changes; });
+    watch.start();
+    watch.look();
+    EXPECT_EQ(changes, 0);
+
+    tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC"});
+    watch.look();
+    EXPECT_EQ(changes, 1);
+    watch.look();
+    EXPECT_EQ(changes, 1);
+
+    // A lock file comes and goes with every change it guards.
+    tree.writeLines("Logs/ScoreHistory.lock", {"1"});
+    watch.look();
+    EXPECT_EQ(changes, 1);
+
+    // A folder made later is watched from then on.
+    tree.writeLines("NotYet/K2XYZ_2019-06-01-1201.log", {});
+    watch.look();
+    EXPECT_EQ(changes, 2);
+}
+
+// Where the file system sends events, a change is passed on without a poll.
+TEST(SharedFolderWatch, TheSystemsEventsBringAChangeBeforeThePoll)
+{
+    TempTree tree;
+    const QString logs = tree.makeFolder("Logs");
+    int changes = 0;
+    TSharedFolderWatch watch([&] { return QStringList{logs}; }, [&] { ++changes; });
+    watch.start();
+    watch.look();
+    tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC"});
+    // Well before the poll's first look.
+    QDeadlineTimer deadline(TSharedFolderWatch::PollInterval / 2);
+    while (changes == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(changes, 1);
+}
+
+} // namespace
