@@ -237,12 +237,21 @@ void TRunController::LogTypedLine(const QString &text)
 {
     if (!m_run.runInProgress)
         return;
+    bool logged = false;
     for (const QString &piece : splitTokens(text, u" ")) {
         const QString call = trimControls(piece);
         if (call.isEmpty())
             continue;
         RecordTimedScore(call);
         m_run.loggedCalls.add(call);
+        logged = true;
+    }
+    // The log on disk follows every Enter, so a program killed in the middle
+    // of a run keeps the calls typed so far. A failed write here is not shown:
+    // the end of the run writes the log again and asks until it is saved.
+    if (logged && m_run.isComputerLogging) {
+        TUnsavedRunFile log{m_run.computerLogFile, m_run.loggedCalls.lines(), QString()};
+        SaveRunFile(log);
     }
     m_view.setLoggedCallText(QString());
 }

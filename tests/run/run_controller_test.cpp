@@ -74,6 +74,23 @@ TEST_F(RunControllerTest, CallSignsLongerThanAScoreKeepsAreRefused)
     EXPECT_EQ(run().runName, "ABCDEFGHIJKLMNOPQRSTUV_2019-03-05-1407");
 }
 
+// A program killed in the middle of a run (a crash, a power cut) must not take
+// the calls typed so far with it: the log on disk follows every Enter.
+TEST_F(RunControllerTest, TheLogOnDiskHoldsEveryCallAsSoonAsItIsEntered)
+{
+    loadAlpha();
+    signIn("k1abc", /*skipIntro=*/true);
+    tickAt(1000);
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QByteArray());
+    controller.run().LogTypedLine("W9XYZ Q1ABC");
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"), QByteArray("Q1ABC\r\nW9XYZ\r\n"));
+    controller.run().LogTypedLine("   ");
+    controller.run().LogTypedLine("N0PE");
+    EXPECT_EQ(tree.readBytes("data/Alpha/Logs/K1ABC_2019-03-05-1407.log"),
+              QByteArray("N0PE\r\nQ1ABC\r\nW9XYZ\r\n"));
+    EXPECT_TRUE(run().runInProgress);
+}
+
 TEST_F(RunControllerTest, AComputerRunLogsTimesAndEndsWithItsFilesAndTheBoard)
 {
     loadAlpha();
