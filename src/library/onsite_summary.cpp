@@ -57,8 +57,11 @@ TOnSiteResults fromLogs(const TPileupStore &store, const TPileupName &pileup)
     quint64 sum = 0;
     for (const QString &log : std::as_const(logs)) {
         TLogScore logScore;
-        if (!ScoreLog(log, validCalls, &logScore, &results.error))
-            return TOnSiteResults{.error = results.error};
+        if (!ScoreLog(log, validCalls, &logScore, &results.error)) {
+            TOnSiteResults failed;
+            failed.error = results.error;
+            return failed;
+        }
         auto *score = new TPlayerScore(logScore);
         scores.add(score);
         const auto calls = static_cast<quint32>(std::max(0, score->GetCallsCopied()));
