@@ -262,10 +262,18 @@ int removeOwnTemporaryFiles(const QString &folder)
     if (resolved.isEmpty())
         return 0;
     int removed = 0;
+    const QDateTime now = QDateTime::currentDateTime();
     QDirIterator entries(resolved, QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     while (entries.hasNext()) {
-        const QString path = joinPath(resolved, entries.nextFileInfo().fileName());
-        if (IsOwnTemporaryFileName(path) && QFileInfo(path).isFile() && QFile::remove(path))
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString path = joinPath(resolved, entry.fileName());
+        if (!IsOwnTemporaryFileName(path) || !entry.isFile())
+            continue;
+        // A fresh one may be a save going on at another station that shares
+        // the folder; only one left long enough is a killed save's.
+        if (entry.lastModified().secsTo(now) < TemporaryFileStaleSeconds)
+            continue;
+        if (QFile::remove(path))
             ++removed;
     }
     return removed;

@@ -94,8 +94,13 @@ QStringList unreadableFileNames(const QString &folder);
 // Why such a file was skipped, for the player.
 QString unreadableNameText(const QString &folder, const QString &shownName);
 
+// A temporary of our saves older than this is one a killed save left; a
+// younger one may belong to a save still going on at another station.
+inline constexpr qint64 TemporaryFileStaleSeconds = 10 * 60;
+
 // Removes the temporaries that killed saves of ours left directly in the
-// folder; gives how many were removed. Nothing else is touched.
+// folder (those older than TemporaryFileStaleSeconds); gives how many were
+// removed. Nothing else is touched.
 int removeOwnTemporaryFiles(const QString &folder);
 
 // Full paths of the sub-folders directly in `folder`, in case-insensitive order.

@@ -87,7 +87,16 @@ TEST_P(SetUpRemovesTheTemporariesThatKilledSavesLeft, FromEveryFolderTheProgramW
         "program/Alpha/WavesAndChecks/calls.txt.bak",
         "program/Alpha/WavesAndChecks/image.png.AbCdEf",
     };
+    // A temporary is only taken for a killed save's once it is old: a fresh
+    // one may be a save in progress at another station sharing the folder.
+    const QStringList inProgress = {
+        "shared/Q/ScoreHistory.csv.NoWxYz",
+        "shared/Q/Alpha/Logs/W9XYZ_2019-03-05-1407.log.NoWxYz",
+    };
+    const QDateTime stale = QDateTime::currentDateTime().addSecs(-3600);
     for (const QString &file : ours + others)
+        TempTree::setModified(tree.writeBytes(file, "x"), stale);
+    for (const QString &file : inProgress)
         tree.writeBytes(file, "x");
     tree.writeBytes("program/.quorvex-staging-AbC123/Alpha/WavesAndChecks/Alpha.wav", "half");
     tree.writeBytes("program/.quorvex-staging/kept.txt", "x");
@@ -101,7 +110,7 @@ TEST_P(SetUpRemovesTheTemporariesThatKilledSavesLeft, FromEveryFolderTheProgramW
     }
     for (const QString &file : ours)
         EXPECT_FALSE(tree.exists(file)) << file.toStdString();
-    for (const QString &file : others)
+    for (const QString &file : others + inProgress)
         EXPECT_TRUE(tree.exists(file)) << file.toStdString();
     EXPECT_FALSE(tree.exists("program/.quorvex-staging-AbC123"));
     EXPECT_TRUE(tree.exists("program/.quorvex-staging/kept.txt"));

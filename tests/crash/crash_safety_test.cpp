@@ -314,6 +314,18 @@ void checkWhatTheKillLeft(const QString &context, const TCommand &command, const
 // The next start: it must clean up, and what it offers must be whole.
 void checkTheNextStart(const QString &context, const QString &work)
 {
+    // The next start comes later: what the kill left has aged past the point
+    // where a temporary may still be another station's save in progress.
+    QDirIterator left(work, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (left.hasNext()) {
+        const QString path = left.next();
+        if (IsOwnTemporaryFileName(path)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadWrite))
+                file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * TemporaryFileStaleSeconds),
+                                 QFileDevice::FileModificationTime);
+        }
+    }
     const TRun sync = runCli(work, {QStringLiteral("sync")});
     if (sync.code != 0) {
         fail(context, QStringLiteral("the next start failed: ") + sync.err);
