@@ -72,7 +72,7 @@ struct BenchWindow
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget() == table && table->isVisible() && !table->visibleRegion().isEmpty()) {
-                shown = table->findChild<TReportListView *>(QStringLiteral("lvScores"))->rowCount() == LogCount;
+                shown = table->findChild<TReportTableView *>(QStringLiteral("lvScores"))->rowCount() == LogCount;
                 poll.stop();
                 table->reject();
             }

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QBrush>
 #include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -134,11 +135,11 @@ protected:
         whenModalShown<TfmScoresTable>([this, writeCsv](TfmScoresTable *table) {
             boardCaption = table->windowTitle();
             winner = control<QLabel>(table, "pnWinner")->text();
-            for (int r = 0; r < control<TReportListView>(table, "lvScores")->rowCount(); ++r) {
+            for (int r = 0; r < control<TReportTableView>(table, "lvScores")->rowCount(); ++r) {
                 QStringList cells;
                 for (int c = 0; c < 6; ++c)
-                    cells << control<TReportListView>(table, "lvScores")->item(r, c)->text();
-                const bool yellow = control<TReportListView>(table, "lvScores")->item(r, 0)->background().color() == QColor(255, 255, 0);
+                    cells << control<TReportTableView>(table, "lvScores")->model()->index(r, c).data().toString();
+                const bool yellow = control<TReportTableView>(table, "lvScores")->model()->index(r, 0).data(Qt::BackgroundRole).value<QBrush>().color() == QColor(255, 255, 0);
                 board << cells.join(',') + (yellow ? "|yellow" : "");
             }
             writeCsv ? control<QPushButton>(table, "bnWriteCsv")->click() : table->reject();
@@ -849,8 +850,8 @@ TEST_F(MainWindowTest, TwoWindowsOnOneDataFolderFollowEachOthersRuns)
     whenModalShown<TfmScoresTable>([&](TfmScoresTable *table) {
         const auto players = [table] {
             QStringList players;
-            for (int r = 0; r < control<TReportListView>(table, "lvScores")->rowCount(); ++r)
-                players << control<TReportListView>(table, "lvScores")->item(r, 1)->text();
+            for (int r = 0; r < control<TReportTableView>(table, "lvScores")->rowCount(); ++r)
+                players << control<TReportTableView>(table, "lvScores")->model()->index(r, 1).data().toString();
             return players;
         };
         rows = players();

@@ -4,6 +4,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 
+#include <QBrush>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -56,10 +57,10 @@ TEST_F(ScoresTableTest, ShowsTheBoardWithTheFinishedRunInYellow)
 {
     const bool csv = show([](TfmScoresTable *t) {
         EXPECT_EQ(t->windowTitle(), "Scores for Alpha");
-        ASSERT_EQ(control<TReportListView>(t, "lvScores")->rowCount(), 2);
-        EXPECT_EQ(control<TReportListView>(t, "lvScores")->item(1, 5)->text(), "Paper Log");
-        EXPECT_NE(control<TReportListView>(t, "lvScores")->item(0, 0)->background().color(), QColor(255, 255, 0));
-        EXPECT_EQ(control<TReportListView>(t, "lvScores")->item(1, 3)->background().color(), QColor(255, 255, 0));
+        ASSERT_EQ(control<TReportTableView>(t, "lvScores")->rowCount(), 2);
+        EXPECT_EQ(control<TReportTableView>(t, "lvScores")->model()->index(1, 5).data().toString(), "Paper Log");
+        EXPECT_NE(control<TReportTableView>(t, "lvScores")->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
+        EXPECT_EQ(control<TReportTableView>(t, "lvScores")->model()->index(1, 3).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
         EXPECT_EQ(control<QLabel>(t, "pnWinner")->text(), "K1ABC with a score of 40 was the on-site winner. The average score was 30.");
         QTest::keyClick(t, Qt::Key_Escape);
     });
@@ -74,14 +75,14 @@ TEST_F(ScoresTableTest, WriteToCsvClosesTheBoardAskingForTheFile)
 TEST_F(ScoresTableTest, DoubleClickOpensOnlyPaperLogs)
 {
     show([](TfmScoresTable *t) {
-        control<TReportListView>(t, "lvScores")->selectRow(0);
+        control<TReportTableView>(t, "lvScores")->selectRow(0);
         t->lvScoresDblClick();
     });
     EXPECT_TRUE(revised.isEmpty());
 
     savedForScoring = true;
     show([](TfmScoresTable *t) {
-        control<TReportListView>(t, "lvScores")->selectRow(1);
+        control<TReportTableView>(t, "lvScores")->selectRow(1);
         t->lvScoresDblClick();
         EXPECT_FALSE(t->isVisible());
     });

@@ -1,5 +1,7 @@
 #include "report_list_view.h"
 
+#include <QAbstractTableModel>
+#include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -13,32 +15,58 @@ namespace {
 constexpr int TextMargin = 5;
 constexpr int CellPadding = 2 * TextMargin + 2;
 
+// The look both kinds of list share.
+void setUpReportView(QTableView *view, const QString &objectName)
+{
+    view->setObjectName(objectName);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setShowGrid(true);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->setCornerButtonEnabled(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    // The last column takes up what the window has to spare, so the titles run to its edge.
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->horizontalHeader()->setMinimumSectionSize(30);
+    view->setStyleSheet(QStringLiteral("QTableView::item { padding-left: %1px; padding-right: %1px; }"
+                                 "QHeaderView::section { padding-left: %1px; padding-right: %1px; }")
+                      .arg(TextMargin));
+}
+
+// Sizes every column to its title and contents (within its bounds) and
+// returns the sum of the widths. From the contents and the title, never from
+// the present width: the last column has been stretched to the window's edge.
+int fitReportColumns(QTableView *view, const QHash<int, QPair<int, int>> &bounds, int firstColumnRoom)
+{
+    // Asked through the base, where the size hint is public.
+    const QAbstractItemView *cells = view;
+    int fitted = 0;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        int width = std::max(cells->sizeHintForColumn(column), view->horizontalHeader()->sectionSizeHint(column)) + CellPadding;
+        if (bounds.contains(column)) {
+            const int extra = column == 0 ? firstColumnRoom : 0;
+            width = std::clamp(width, bounds.value(column).first, bounds.value(column).second + extra);
+        }
+        view->setColumnWidth(column, width);
+        fitted += width;
+    }
+    return fitted;
+}
+
 } // namespace
 
 TReportListView::TReportListView(const QString &objectName, const QStringList &titles, QWidget *parent)
     : QTableWidget(0, static_cast<int>(titles.size()), parent)
 {
-    setObjectName(objectName);
     setHorizontalHeaderLabels(titles);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setShowGrid(true);
-    setWordWrap(false);
-    setTabKeyNavigation(false);
-    setCornerButtonEnabled(false);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    horizontalHeader()->setSectionsClickable(true);
-    horizontalHeader()->setHighlightSections(false);
-    // The last column takes up what the window has to spare, so the titles run to its edge.
-    horizontalHeader()->setStretchLastSection(true);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->setMinimumSectionSize(30);
-    setStyleSheet(QStringLiteral("QTableView::item { padding-left: %1px; padding-right: %1px; }"
-                                 "QHeaderView::section { padding-left: %1px; padding-right: %1px; }")
-                      .arg(TextMargin));
+    setUpReportView(this, objectName);
 }
 
 void TReportListView::setHint(const QString &hint)
@@ -126,18 +154,7 @@ void TReportListView::keyReleaseEvent(QKeyEvent *event)
 
 void TReportListView::fitColumns()
 {
-    m_fittedWidth = 0;
-    for (int column = 0; column < columnCount(); ++column) {
-        // From the contents and the title, never from the present width: the
-        // last column has been stretched to the window's edge.
-        int width = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)) + CellPadding;
-        if (m_bounds.contains(column)) {
-            const int checkRoom = m_checkable && column == 0 ? checkBoxRoom() : 0;
-            width = std::clamp(width, m_bounds.value(column).first, m_bounds.value(column).second + checkRoom);
-        }
-        setColumnWidth(column, width);
-        m_fittedWidth += width;
-    }
+    m_fittedWidth = fitReportColumns(this, m_bounds, m_checkable ? checkBoxRoom() : 0);
 }
 
 // The room a row's check box takes before the text of the first column.
@@ -148,4 +165,142 @@ int TReportListView::checkBoxRoom() const
     option.features = QStyleOptionViewItem::HasCheckIndicator;
     return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this).width()
         + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+}
+
+// The rows of a board as the logic made them, shown without one object per
+// cell: a board of thousands of runs is filled and cleared at once.
+class TReportRowsModel : public QAbstractTableModel
+{
+public:
+    TReportRowsModel(const QStringList &titles, QObject *parent) : QAbstractTableModel(parent), m_titles(titles) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_titles.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return m_rows.at(index.row()).value(index.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alignment(index.column()));
+        case Qt::BackgroundRole:
+            if (const auto colours = m_colours.constFind(index.row()); colours != m_colours.cend())
+                return QBrush(colours->first);
+            return {};
+        case Qt::ForegroundRole:
+            if (const auto colours = m_colours.constFind(index.row()); colours != m_colours.cend())
+                return QBrush(colours->second);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_titles.size())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        if (role == Qt::DisplayRole)
+            return m_titles.at(section);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(alignment(section));
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    void setRightAligned(const QList<int> &columns)
+    {
+        m_rightAligned = columns;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, static_cast<int>(m_titles.size()) - 1);
+    }
+
+    void setRows(const QList<QStringList> &rows)
+    {
+        beginResetModel();
+        m_rows = rows;
+        m_colours.clear();
+        endResetModel();
+    }
+
+    void setRowColours(int row, const QColor &background, const QColor &foreground)
+    {
+        m_colours.insert(row, {background, foreground});
+        Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+private:
+    Qt::Alignment alignment(int column) const
+    {
+        return (m_rightAligned.contains(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+
+    QStringList m_titles;
+    QList<QStringList> m_rows;
+    QList<int> m_rightAligned;
+    QHash<int, QPair<QColor, QColor>> m_colours;
+};
+
+TReportTableView::TReportTableView(const QString &objectName, const QStringList &titles, QWidget *parent)
+    : QTableView(parent), m_rows(new TReportRowsModel(titles, this))
+{
+    setModel(m_rows);
+    setUpReportView(this, objectName);
+}
+
+TReportTableView::~TReportTableView() = default;
+
+void TReportTableView::setRightAligned(const QList<int> &columns)
+{
+    m_rows->setRightAligned(columns);
+}
+
+void TReportTableView::setColumnBounds(int column, int minWidth, int maxWidth)
+{
+    m_bounds.insert(column, {minWidth, maxWidth});
+}
+
+void TReportTableView::setRows(const QList<QStringList> &rows)
+{
+    // The model's reset drops the old rows and the selection at once.
+    m_rows->setRows(rows);
+    m_fittedWidth = fitReportColumns(this, m_bounds, 0);
+}
+
+void TReportTableView::setRowColours(int row, const QColor &background, const QColor &foreground)
+{
+    m_rows->setRowColours(row, background, foreground);
+}
+
+int TReportTableView::rowCount() const
+{
+    return m_rows->rowCount();
+}
+
+int TReportTableView::columnCount() const
+{
+    return m_rows->columnCount();
+}
+
+int TReportTableView::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+int TReportTableView::contentWidth() const
+{
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + m_fittedWidth;
 }

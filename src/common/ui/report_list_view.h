@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <QTableView>
 #include <QTableWidget>
 
 // A list in report style as the history and clearing windows show their
@@ -57,5 +58,41 @@ private:
     bool m_checkable = false;
     // The columns' widths as sized to the rows, before the last one
     // stretches to the window's edge.
+    int m_fittedWidth = 0;
+};
+
+class TReportRowsModel;
+
+// The same look for a long read-only list (a board of thousands of runs):
+// the rows are shown through a model over the texts the logic made, so
+// filling and clearing the list takes no object per cell. No check boxes.
+class TReportTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    TReportTableView(const QString &objectName, const QStringList &titles, QWidget *parent = nullptr);
+    ~TReportTableView() override;
+
+    void setRightAligned(const QList<int> &columns);
+    void setColumnBounds(int column, int minWidth, int maxWidth);
+
+    // Replaces the rows (and drops their colours) and sizes every column to
+    // its title and contents.
+    void setRows(const QList<QStringList> &rows);
+    // Colours one row's cells, whatever the style.
+    void setRowColours(int row, const QColor &background, const QColor &foreground);
+
+    int rowCount() const;
+    int columnCount() const;
+    // The one selected row; -1 when none is.
+    int selectedRow() const;
+    // The width the list needs to show every column, as sized to the rows,
+    // without scrolling sideways.
+    int contentWidth() const;
+
+private:
+    TReportRowsModel *m_rows;
+    QHash<int, QPair<int, int>> m_bounds;
     int m_fittedWidth = 0;
 };

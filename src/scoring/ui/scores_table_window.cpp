@@ -33,11 +33,11 @@ TfmScoresTable::TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaper
     setWindowTitle(QStringLiteral("Scores"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    lvScores = new TReportListView(QStringLiteral("lvScores"), ScoreboardColumnTitles(), this);
+    lvScores = new TReportTableView(QStringLiteral("lvScores"), ScoreboardColumnTitles(), this);
     lvScores->setRightAligned({3, 4, 5});
     for (int c = 0; c < 6; ++c)
         lvScores->setColumnBounds(c, kColumns[c].minWidth, kColumns[c].maxWidth);
-    connect(lvScores, &QTableWidget::cellDoubleClicked, this, &TfmScoresTable::lvScoresDblClick);
+    connect(lvScores, &QAbstractItemView::doubleClicked, this, &TfmScoresTable::lvScoresDblClick);
 
     moNotes = new QPlainTextEdit(this);
     moNotes->setObjectName(QStringLiteral("moNotes"));
@@ -120,6 +120,7 @@ void TfmScoresTable::showBoard(const TScoreboard &board)
 void TfmScoresTable::fill()
 {
     QList<QStringList> rows;
+    rows.reserve(m_board.rows.size());
     for (const TScoreboardRow &row : std::as_const(m_board.rows))
         rows.append(row.cells());
     lvScores->setRows(rows);
@@ -127,10 +128,7 @@ void TfmScoresTable::fill()
     for (int r = 0; r < m_board.rows.size(); ++r) {
         if (!IsHighlightedRow(m_board.rows.at(r), m_highlightName))
             continue;
-        for (int c = 0; c < lvScores->columnCount(); ++c) {
-            lvScores->item(r, c)->setBackground(kHighlight);
-            lvScores->item(r, c)->setForeground(QColor(Qt::black));
-        }
+        lvScores->setRowColours(r, kHighlight, QColor(Qt::black));
     }
 }
 

@@ -10,7 +10,7 @@ class IMessageBoxes;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class TReportListView;
+class TReportTableView;
 
 // The scoreboard of one pileup: every run ranked, the finished run's row in
 // yellow, the on-site winner underneath. A double-click on a paper-log row
@@ -47,7 +47,7 @@ public Q_SLOTS:
     void bnReviewRunClick();
 
 private:
-    TReportListView *lvScores;
+    TReportTableView *lvScores;
     QPlainTextEdit *moNotes;
     QPushButton *bnWriteCsv;
     QPushButton *bnReviewRun;
