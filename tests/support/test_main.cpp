@@ -10,6 +10,11 @@
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Every test runs without a sound device. (Set here rather than as a test
+    // property: discovered tests take their properties as name/value pairs,
+    // and a list of two variables would split into a pair of its own.)
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
 #ifdef QUORVEX_WIDGET_TESTS
     // Widget tests never need a display, also when ctest lists them at build time.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
