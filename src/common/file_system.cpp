@@ -332,13 +332,13 @@ QString withoutExtension(const QString &fileName)
 
 bool openForReading(QFile &file, const QString &path, QString *error)
 {
-#ifdef Q_OS_UNIX
     const auto fail = [&](const QString &reason) {
         if (error)
             *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
     const QString notRegular = QStringLiteral("It is not a regular file.");
+#ifdef Q_OS_UNIX
     // Opened without blocking and checked on the open descriptor, so a FIFO
     // cannot hold us up and nothing can be swapped in between check and read.
     // The path as spelt is tried first: nearly always it is right (listings
@@ -373,12 +373,6 @@ bool openForReading(QFile &file, const QString &path, QString *error)
     }
     return true;
 #else
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
-        return false;
-    };
-    const QString notRegular = QStringLiteral("It is not a regular file.");
     const QString resolved = resolvePath(path);
     const QFileInfo info(resolved);
     if (info.exists() && !info.isFile())
