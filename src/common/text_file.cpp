@@ -60,6 +60,21 @@ bool readText(const QString &path, QString *text, QString *error, TextEncoding *
     return true;
 }
 
+TReadOutcome readTextUnlessGone(const QString &path, QString *text, QString *error)
+{
+    // A few tries: each failed one saw the file go, and the next sees it
+    // there or not; a file that stays and still cannot be read is a failure.
+    constexpr int Tries = 3;
+    for (int tried = 1;; ++tried) {
+        if (readText(path, text, error))
+            return TReadOutcome::Read;
+        if (entryGone(path))
+            return TReadOutcome::Gone;
+        if (tried == Tries)
+            return TReadOutcome::Failed;
+    }
+}
+
 bool readTextFile(const QString &path, TTextFile *file, QString *error)
 {
     QString text;

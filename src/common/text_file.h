@@ -48,6 +48,13 @@ bool readTextFile(const QString &path, TTextFile *file, QString *error = nullptr
 // The same, as one text with its line ends.
 bool readText(const QString &path, QString *text, QString *error = nullptr, TextEncoding *encoding = nullptr);
 
+enum class TReadOutcome { Read, Gone, Failed };
+// readText for a file that another station may remove, or remove and write
+// anew, at any moment (a run's log on a shared folder). Gone when there is no
+// such file any more; a read that failed because the file went and came back
+// meanwhile is tried again, so only a file that stays and cannot be read fails.
+TReadOutcome readTextUnlessGone(const QString &path, QString *text, QString *error = nullptr);
+
 // Writes the lines whole through a temporary file and an atomic rename, so a
 // crash never leaves half a file. `readAs` is the encoding the lines were read
 // in (see encodingForWriting).

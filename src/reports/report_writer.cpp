@@ -113,12 +113,13 @@ TStatus WriteReports(const TPileupStore &store, const TPileupName &pileup, const
         const QString logPath = logs.childPath(run.runName() + QStringLiteral(".log"));
         const QString reportName = QStringLiteral("RP_") + run.runName() + QStringLiteral(".csv");
         const QString reportPath = reports.childPath(reportName);
-        QStringList details;
-        if (!BuildReportDetails(logPath, validCalls, &details, &error)) {
-            if (entryGone(logPath))
-                continue;
+        QString log;
+        const TReadOutcome read = readTextUnlessGone(logPath, &log, &error);
+        if (read == TReadOutcome::Gone)
+            continue;
+        if (read == TReadOutcome::Failed)
             return WithWarningsOf(status, TStatus(TProblem::error(error)));
-        }
+        const QStringList details = validCalls.DetailLines(log);
         if (!writeTextFileAsSpelt(reportPath, BuildReportHeader(run, pileup.text()) + details, TextEncoding::Utf8,
                                   &error))
             return WithWarningsOf(status, TStatus(TProblem::error(error)));

@@ -66,11 +66,10 @@ TLogTally TallyLog(const QStringList &logLines, const TValidCalls &validCalls)
     return tally;
 }
 
-bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *score, QString *error)
+namespace {
+
+TLogScore scoreLogText(const QString &logFile, const QString &text, const TValidCalls &validCalls)
 {
-    QString text;
-    if (!readText(logFile, &text, error))
-        return false;
     // TallyLog's count without its lists, for the many logs of a board: each
     // valid call counts once however often, in whatever case and with
     // whatever blanks around it the log holds it, and calls equal but for
@@ -89,7 +88,17 @@ bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *
         ++calls;
         chars += call.size();
     });
-    *score = {LogNameOf(logFile), calls, chars};
+    return {LogNameOf(logFile), calls, chars};
+}
+
+} // namespace
+
+bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *score, QString *error)
+{
+    QString text;
+    if (!readText(logFile, &text, error))
+        return false;
+    *score = scoreLogText(logFile, text, validCalls);
     return true;
 }
 
@@ -117,12 +126,19 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     TValidCalls validCalls;
     if (!validCalls.load(validCallsFile, error))
         return false;
+    // Other stations may clear runs while this one scores them: a log gone
+    // meanwhile is no longer a run of the board.
     for (const QString &log : std::as_const(logs)) {
-        TLogScore score;
-        if (ScoreLog(log, validCalls, &score, error))
-            scores->append(score);
-        else if (!entryGone(log))
+        QString text;
+        switch (readTextUnlessGone(log, &text, error)) {
+        case TReadOutcome::Read:
+            scores->append(scoreLogText(log, text, validCalls));
+            break;
+        case TReadOutcome::Gone:
+            break;
+        case TReadOutcome::Failed:
             return false;
+        }
     }
     return true;
 }

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -155,6 +161,48 @@ TEST(TextFile, ReadingAMissingFileFails)
     QString error;
     EXPECT_FALSE(readTextFile(tree.path("missing.txt"), &file, &error));
     EXPECT_TRUE(error.contains("missing.txt"));
+}
+
+TEST(TextFile, ReadingAFileThatMayGoTellsGoneFromFailed)
+{
+    TempTree tree;
+    tree.writeBytes("there.log", "K1ABC\r\n");
+    QDir().mkpath(tree.path("folder.log"));
+    QString text;
+    QString error;
+    EXPECT_EQ(readTextUnlessGone(tree.path("there.log"), &text, &error), TReadOutcome::Read);
+    EXPECT_EQ(text, "K1ABC\r\n");
+    EXPECT_EQ(readTextUnlessGone(tree.path("missing.log"), &text, &error), TReadOutcome::Gone);
+    EXPECT_EQ(readTextUnlessGone(tree.path("folder.log"), &text, &error), TReadOutcome::Failed);
+    EXPECT_TRUE(error.contains("folder.log")) << error.toStdString();
+}
+
+// Another station clears a run and a new one ends under the same name, over
+// and over: a reader finds the log or finds it gone, and never fails on it.
+TEST(TextFile, AFileRemovedAndWrittenAgainMeanwhileIsNeverAFailure)
+{
+    TempTree tree;
+    const QString log = tree.path("K1ABC.log");
+    std::atomic<bool> stop = false;
+    std::thread other([&] {
+        while (!stop) {
+            if (!writeTextFile(log, {"K1ABC"}) || !QFile::remove(log))
+                break;
+        }
+    });
+    int failed = 0;
+    for (int read = 0; read < 5000; ++read) {
+        QString text;
+        QString error;
+        if (readTextUnlessGone(log, &text, &error) == TReadOutcome::Failed) {
+            ++failed;
+            ADD_FAILURE() << error.toStdString();
+            break;
+        }
+    }
+    stop = true;
+    other.join();
+    EXPECT_EQ(failed, 0);
 }
 
 struct RoundTripCase
