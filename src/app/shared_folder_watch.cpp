@@ -1,8 +1,8 @@
 #include "shared_folder_watch.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 TSharedFolderWatch::TSharedFolderWatch(std::function<QStringList()> folders, std::function<void()> changed)
@@ -11,8 +11,11 @@ TSharedFolderWatch::TSharedFolderWatch(std::function<QStringList()> folders, std
     m_settle.setSingleShot(true);
     m_settle.setInterval(Settle);
     m_poll.setInterval(PollInterval);
-    QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, [this] { m_settle.start(); });
-    QObject::connect(&m_settle, &QTimer::timeout, &m_settle, [this] { look(); });
+    QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, [this](const QString &folder) {
+        m_eventFolders.insert(folder);
+        m_settle.start();
+    });
+    QObject::connect(&m_settle, &QTimer::timeout, &m_settle, [this] { lookAt(TRelist::EventsOnly); });
     QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { look(); });
 }
 
@@ -27,15 +30,42 @@ void TSharedFolderWatch::start()
 
 void TSharedFolderWatch::look()
 {
-    const QStringList folders = m_folders();
-    follow(folders);
-    const QByteArray listing = listingOf(folders);
-    const bool first = !m_looked;
+    lookAt(TRelist::Every);
+}
+
+void TSharedFolderWatch::takeUpNewFolders()
+{
+    lookAt(TRelist::NewOnly);
+}
+
+void TSharedFolderWatch::lookAt(TRelist relist)
+{
+    const QStringList asked = m_folders();
+    follow(asked);
+    QHash<QString, QByteArray> listings;
+    bool changed = false;
+    for (const QString &folder : asked) {
+        if (folder.isEmpty())
+            continue;
+        const QString key = QDir::cleanPath(folder);
+        if (listings.contains(key))
+            continue;
+        const auto known = m_listings.constFind(key);
+        const bool isNew = known == m_listings.cend();
+        const bool again = relist == TRelist::Every || (relist == TRelist::EventsOnly && m_eventFolders.contains(key));
+        if (!isNew && !again) {
+            listings.insert(key, *known);
+            continue;
+        }
+        const QByteArray listing = listingOf(key);
+        changed = changed || (!isNew && listing != *known);
+        listings.insert(key, listing);
+    }
+    m_listings = std::move(listings);
+    if (relist != TRelist::NewOnly)
+        m_eventFolders.clear();
     m_looked = true;
-    if (listing == m_listing)
-        return;
-    m_listing = listing;
-    if (!first)
+    if (changed)
         m_changed();
 }
 
@@ -65,25 +95,30 @@ void TSharedFolderWatch::follow(const QStringList &folders)
         m_watcher.addPaths(added);
 }
 
-// A digest of every entry's name, size and time: enough to tell a change,
-// and small to keep.
-QByteArray TSharedFolderWatch::listingOf(const QStringList &folders)
+// What tells one look at a folder from another: the number of entries and
+// two sums over them (a plain and an exclusive-or one) of a hash of each
+// entry's name, size and time. The sums take the entries in any order, so
+// the folder is read as the system lists it, without sorting; a folder that
+// is not there has no entries.
+QByteArray TSharedFolderWatch::listingOf(const QString &folder)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const QString &folder : folders) {
-        hash.addData(folder.toUtf8());
-        hash.addData(QByteArrayView("\n"));
-        const QFileInfoList entries =
-            QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                       QDir::Name);
-        for (const QFileInfo &entry : entries) {
-            // Lock files come and go with every change they guard.
-            if (entry.fileName().endsWith(QStringLiteral(".lock"), Qt::CaseInsensitive))
-                continue;
-            hash.addData(entry.fileName().toUtf8());
-            hash.addData(QByteArray::number(entry.size()) + ' '
-                         + QByteArray::number(entry.lastModified().toMSecsSinceEpoch()) + '\n');
-        }
+    quint64 count = 0;
+    quint64 sum = 0;
+    quint64 exclusive = 0;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString name = entry.fileName();
+        // Lock files come and go with every change they guard.
+        if (name.endsWith(QStringLiteral(".lock"), Qt::CaseInsensitive))
+            continue;
+        const quint64 hash = qHashMulti(0, name, entry.size(), entry.lastModified().toMSecsSinceEpoch());
+        ++count;
+        sum += hash;
+        exclusive ^= hash;
     }
-    return hash.result();
+    QByteArray listing;
+    for (const quint64 value : {count, sum, exclusive})
+        listing.append(reinterpret_cast<const char *>(&value), sizeof value);
+    return listing;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -16,6 +18,9 @@
 // folders' listings (names, sizes, times) are compared with the last look,
 // and only a real difference is passed on: files that come and go again
 // (lock files, a file being saved) or a burst of events make no call, or one.
+// Each folder keeps its own listing, so an event lists again only the folder
+// it came from, and a folder asked for later is taken up without a look at
+// the others (a pileup's Logs folder may hold ten thousand runs).
 class TSharedFolderWatch
 {
 public:
@@ -36,19 +41,27 @@ public:
     // many pileups is not held up by listing their folders.
     void start();
 
-    // Looks at the folders now; calls `changed` when they differ from the
-    // last look (the first look only takes them as they are).
+    // Looks at every folder now; calls `changed` when they differ from the
+    // last look (a folder's first look only takes it as it is).
     void look();
+    // Takes up the folders asked for that were not watched at the last look,
+    // as they are now, and leaves the others to their events and the poll.
+    void takeUpNewFolders();
 
 private:
+    // Which folders a look lists again; the others keep their last listing.
+    enum class TRelist { Every, EventsOnly, NewOnly };
+
+    void lookAt(TRelist relist);
     void follow(const QStringList &folders);
-    static QByteArray listingOf(const QStringList &folders);
+    static QByteArray listingOf(const QString &folder);
 
     std::function<QStringList()> m_folders;
     std::function<void()> m_changed;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QTimer m_poll;
-    QByteArray m_listing;
+    QHash<QString, QByteArray> m_listings; // by cleaned folder path
+    QSet<QString> m_eventFolders;          // folders the watcher reported since their last listing
     bool m_looked = false;
 };

@@ -7,6 +7,10 @@
 #include "store/pileup_store.h"
 #include "store/run_marks.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 bool TValidCalls::load(const QString &validCallsFile, QString *error)
@@ -91,6 +95,70 @@ TLogScore scoreLogText(const QString &logFile, const QString &text, const TValid
     return {LogNameOf(logFile), calls, chars};
 }
 
+// What one thread made of its share of a folder's logs.
+struct TScoredShare
+{
+    TLogScores scores;
+    bool failed = false;
+    QString error;
+};
+
+// Scores logs[begin, end) in order. Other stations may clear runs while this
+// one scores them: a log gone meanwhile is no longer a run of the board.
+void scoreShare(const QStringList &logs, qsizetype begin, qsizetype end, const TValidCalls &validCalls,
+                TScoredShare *share)
+{
+    share->scores.reserve(end - begin);
+    for (qsizetype i = begin; i < end; ++i) {
+        const QString &log = logs.at(i);
+        QString text;
+        switch (readTextUnlessGone(log, &text, &share->error)) {
+        case TReadOutcome::Read:
+            share->scores.append(scoreLogText(log, text, validCalls));
+            break;
+        case TReadOutcome::Gone:
+            break;
+        case TReadOutcome::Failed:
+            share->failed = true;
+            return;
+        }
+    }
+}
+
+// A board reads every log of its pileup, most of the time waiting for the
+// system to open and read each file; the logs are shared out in consecutive
+// runs between a few threads (none for a few logs), and their scores come
+// back in the order of the logs, stopped at the first that cannot be read,
+// as one thread would give them.
+bool scoreLogsInParallel(const QStringList &logs, const TValidCalls &validCalls, TLogScores *scores,
+                         QString *error)
+{
+    constexpr qsizetype LogsPerThread = 500;
+    constexpr int MaxThreads = 4;
+    const qsizetype wanted = std::min<qsizetype>(
+        {(logs.size() + LogsPerThread - 1) / LogsPerThread, QThread::idealThreadCount(), MaxThreads});
+    const qsizetype threads = std::max<qsizetype>(wanted, 1);
+    std::vector<TScoredShare> shares(static_cast<size_t>(threads));
+    {
+        std::vector<std::jthread> workers;
+        for (qsizetype t = 1; t < threads; ++t) {
+            workers.emplace_back(scoreShare, std::cref(logs), logs.size() * t / threads,
+                                 logs.size() * (t + 1) / threads, std::cref(validCalls), &shares[size_t(t)]);
+        }
+        scoreShare(logs, 0, logs.size() / threads, validCalls, &shares[0]);
+    }
+    scores->reserve(logs.size());
+    for (TScoredShare &share : shares) {
+        scores->append(std::move(share.scores));
+        if (share.failed) {
+            if (error)
+                *error = share.error;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool ScoreLog(const QString &logFile, const TValidCalls &validCalls, TLogScore *score, QString *error)
@@ -115,9 +183,10 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
                        TLogScores *scores, QString *error)
 {
     scores->clear();
-    const TNameList inProgress = RunsInProgress(logsFolder, now);
+    const QStringList files = listFiles(logsFolder);
+    const TNameList inProgress = RunsInProgressAmong(files, now);
     QStringList logs;
-    for (const QString &path : listFiles(logsFolder)) {
+    for (const QString &path : files) {
         if (IsLogFileName(path) && !inProgress.contains(LogNameOf(path)))
             logs.append(path);
     }
@@ -126,21 +195,7 @@ bool ScoreLogsInFolder(const QString &logsFolder, const QString &validCallsFile,
     TValidCalls validCalls;
     if (!validCalls.load(validCallsFile, error))
         return false;
-    // Other stations may clear runs while this one scores them: a log gone
-    // meanwhile is no longer a run of the board.
-    for (const QString &log : std::as_const(logs)) {
-        QString text;
-        switch (readTextUnlessGone(log, &text, error)) {
-        case TReadOutcome::Read:
-            scores->append(scoreLogText(log, text, validCalls));
-            break;
-        case TReadOutcome::Gone:
-            break;
-        case TReadOutcome::Failed:
-            return false;
-        }
-    }
-    return true;
+    return scoreLogsInParallel(logs, validCalls, scores, error);
 }
 
 TStatus ScorePileupLogs(const TPileupStore &store, const TPileupName &pileup, TLogScores *scores)

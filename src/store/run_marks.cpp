@@ -56,8 +56,13 @@ bool IsRunInProgress(const QString &logsFolder, const QString &runName, const QD
 
 TNameList RunsInProgress(const QString &logsFolder, const QDateTime &now)
 {
+    return RunsInProgressAmong(listFiles(logsFolder), now);
+}
+
+TNameList RunsInProgressAmong(const QStringList &files, const QDateTime &now)
+{
     TNameList runs = TNameList::sortedUnique();
-    for (const QString &path : listFiles(logsFolder)) {
+    for (const QString &path : files) {
         const QString name = fileNameOf(path);
         if (name.size() > RunMarks::Extension.size() && name.endsWith(RunMarks::Extension, Qt::CaseInsensitive)
             && markStillCounts(path, now))

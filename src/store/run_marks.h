@@ -47,6 +47,8 @@ bool IsRunInProgress(const QString &logsFolder, const QString &runName, const QD
 // The names of the runs of the folder (upper case, as log names are) that are
 // going on at `now`.
 TNameList RunsInProgress(const QString &logsFolder, const QDateTime &now);
+// The same among the files of a Logs folder listed already.
+TNameList RunsInProgressAmong(const QStringList &files, const QDateTime &now);
 
 // The station a run's mark names, or empty text.
 QString RunStation(const QString &logsFolder, const QString &runName);

@@ -36,6 +36,32 @@ TEST(SharedFolderWatch, ALookPassesOnOnlyARealChange)
     EXPECT_EQ(changes, 2);
 }
 
+// A board opening takes up its folders without listing the pileups' Logs
+// folders again; what changed in those is still seen at the next look.
+TEST(SharedFolderWatch, TakingUpANewFolderLeavesTheOthersToTheirNextLook)
+{
+    TempTree tree;
+    const QString logs = tree.makeFolder("Logs");
+    const QString paper = tree.makeFolder("PaperLogs");
+    QStringList asked = {logs};
+    int changes = 0;
+    TSharedFolderWatch watch([&] { return asked; }, [&] { ++changes; });
+    watch.look();
+
+    tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC"});
+    tree.writeLines("PaperLogs/K2XYZ_2019-06-01-1201.txt", {"Q2XYZ"});
+    asked.append(paper);
+    watch.takeUpNewFolders();
+    EXPECT_EQ(changes, 0);
+    watch.look();
+    EXPECT_EQ(changes, 1);
+
+    // A file written again with other contents is a change of the folder.
+    tree.writeLines("PaperLogs/K2XYZ_2019-06-01-1201.txt", {"Q2XYZ", "Q3XYZ"});
+    watch.look();
+    EXPECT_EQ(changes, 2);
+}
+
 // Where the file system sends events, a change is passed on without a poll.
 TEST(SharedFolderWatch, TheSystemsEventsBringAChangeBeforeThePoll)
 {

@@ -803,8 +803,10 @@ void TfmMain::showBoard(const TScoreboard &board, std::function<bool(TScoreboard
     // Runs that end at other stations while the board is open join it.
     m_openBoard = std::move(rebuild);
     m_openBoardFolders = {board.logsFolder, board.paperLogsFolder};
+    // The pileups' Logs folders are watched already; only a folder new to
+    // the watch (paper logs of a pileup not loaded) is taken up here.
     if (m_watch)
-        m_watch->look();
+        m_watch->takeUpNewFolders();
     const bool wantsCsv = scoresTable()->run(board, m_controller.highlightName(), afterRun);
     m_openBoard = nullptr;
     m_openBoardFolders.clear();

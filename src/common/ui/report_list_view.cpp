@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Room on either side of the text of a cell and of a title, so that a number
@@ -235,6 +238,12 @@ public:
         endResetModel();
     }
 
+    QStringView text(int row, int column) const
+    {
+        const QStringList &cells = m_rows.at(row);
+        return column < cells.size() ? QStringView(cells.at(column)) : QStringView();
+    }
+
     void setRowColours(int row, const QColor &background, const QColor &foreground)
     {
         m_colours.insert(row, {background, foreground});
@@ -277,6 +286,64 @@ void TReportTableView::setRows(const QList<QStringList> &rows)
     // The model's reset drops the old rows and the selection at once.
     m_rows->setRows(rows);
     m_fittedWidth = fitReportColumns(this, m_bounds, 0);
+}
+
+// Qt sizes a column by asking the delegate, through the style sheet, for
+// each of the first thousand rows: with a board of ten thousand runs that was
+// most of the time it took to fill, and a wider text further down was never
+// seen. Here each text's width is first estimated as the sum of its
+// characters' widths (table look-ups), and the delegate is asked only for the
+// few widest; kerning makes a text at most a little narrower than that sum,
+// so the widest text is among them.
+int TReportTableView::sizeHintForColumn(int column) const
+{
+    constexpr int RowsQtMeasures = 1000;
+    constexpr size_t Candidates = 8;
+    const int rows = m_rows->rowCount();
+    if (rows <= RowsQtMeasures || column < 0 || column >= m_rows->columnCount())
+        return QTableView::sizeHintForColumn(column);
+    ensurePolished();
+    std::vector<std::pair<int, int>> widest; // estimate, row; the widest first
+    widest.reserve(Candidates + 1);
+    for (int row = 0; row < rows; ++row) {
+        const int estimate = charsWidth(m_rows->text(row, column));
+        if (widest.size() == Candidates && estimate <= widest.back().first)
+            continue;
+        const auto at = std::upper_bound(widest.begin(), widest.end(), estimate,
+                                         [](int width, const std::pair<int, int> &entry) { return width > entry.first; });
+        widest.insert(at, {estimate, row});
+        if (widest.size() > Candidates)
+            widest.pop_back();
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int hint = 0;
+    for (const auto &[estimate, row] : widest) {
+        const QModelIndex index = m_rows->index(row, column);
+        hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return showGrid() ? hint + 1 : hint;
+}
+
+void TReportTableView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_asciiWidths.fill(0);
+    QTableView::changeEvent(event);
+}
+
+int TReportTableView::charsWidth(QStringView text) const
+{
+    int width = 0;
+    for (const QChar unit : text) {
+        if (unit.unicode() >= m_asciiWidths.size())
+            return fontMetrics().horizontalAdvance(text.toString());
+        int &known = m_asciiWidths[unit.unicode()];
+        if (known == 0)
+            known = std::max(1, fontMetrics().horizontalAdvance(unit));
+        width += known;
+    }
+    return width;
 }
 
 void TReportTableView::setRowColours(int row, const QColor &background, const QColor &foreground)

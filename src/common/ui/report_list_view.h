@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -59,6 +61,7 @@ private:
     // The columns' widths as sized to the rows, before the last one
     // stretches to the window's edge.
     int m_fittedWidth = 0;
+    mutable std::array<int, 128> m_asciiWidths{}; // of the view's font, 0 until measured
 };
 
 class TReportRowsModel;
@@ -91,8 +94,15 @@ public:
     // without scrolling sideways.
     int contentWidth() const;
 
+protected:
+    int sizeHintForColumn(int column) const override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    int charsWidth(QStringView text) const;
+
     TReportRowsModel *m_rows;
     QHash<int, QPair<int, int>> m_bounds;
     int m_fittedWidth = 0;
+    mutable std::array<int, 128> m_asciiWidths{}; // of the view's font, 0 until measured
 };
