@@ -38,6 +38,8 @@ struct TMenuModel
     // Set when the builder decides whether the parent item is enabled.
     std::optional<bool> parentEnabled;
     QList<TMenuItem> items;
+
+    bool operator==(const TMenuModel &) const = default;
 };
 
 // "Start an Existing Pileup" and "Enter/Revise Paper Logs": every entry of the

@@ -755,6 +755,40 @@ TEST_F(MainWindowTest, EveryPileupSubmenuOpensBeforeAndAfterItsEntriesChange)
               QStringList({"Demo Gentle (disabled)", "-", "Rock && Roll"}));
 }
 
+// Other stations change the pileups while a player picks one from a menu:
+// the open menu keeps its entries and the one the player is on, and shows
+// the change once it has closed.
+TEST_F(MainWindowTest, AMenuOpenWhileThePileupsChangeKeepsThePlayersChoice)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    startUp();
+    QMenu *file = topMenu(window, "File");
+    QMenu *start = pileupMenu(TPileupMenu::StartPileup);
+    file->popup(window.mapToGlobal(QPoint(0, 0)));
+    file->setActiveAction(start->menuAction());
+    QTest::keyClick(file, Qt::Key_Right);
+    ASSERT_TRUE(start->isVisible());
+    QTest::keyClick(start, Qt::Key_Down);
+    ASSERT_NE(start->activeAction(), nullptr);
+    const QString chosen = start->activeAction()->text();
+
+    tree.writeLines("program/Zulu/WavesAndChecks/calls.txt", {"Z1ZZ"});
+    tree.writeBytes("program/Zulu/WavesAndChecks/zulu.wav", "RIFF");
+    QStringList history = tree.readLines("data/ScoreHistory.csv");
+    history.append("Zulu,N/A,0,0,0,YES,NO,5");
+    tree.writeLines("data/ScoreHistory.csv", history);
+    window.Refresh();
+    EXPECT_EQ(actionTexts(start), QStringList({"Demo Gentle", "Rock && Roll"}));
+    ASSERT_NE(start->activeAction(), nullptr);
+    EXPECT_EQ(start->activeAction()->text(), chosen);
+
+    QTest::keyClick(start, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: " + QString(chosen).replace("&&", "&"));
+    EXPECT_EQ(actionTexts(start), QStringList({"Demo Gentle", "Rock && Roll", "Zulu"}));
+}
+
 TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)
 {
     startUp();

@@ -344,6 +344,7 @@ QMenu *TfmMain::addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu
 {
     QMenu *submenu = parent->addMenu(menuText(caption));
     m_pileupMenus.insert(menu, submenu);
+    connect(submenu, &QMenu::aboutToHide, this, [this, menu] { applyWaitingMenu(menu); });
     return submenu;
 }
 
@@ -663,6 +664,17 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
     QMenu *submenu = m_pileupMenus.value(menu);
     if (!submenu)
         return;
+    // A menu open before the player is left as it is, with the entry the
+    // player is on; it takes the new entries once it has closed. Other
+    // stations' runs bring new models often, mostly equal to the old.
+    if (submenu->isVisible()) {
+        m_waitingMenuModels.insert(menu, model);
+        return;
+    }
+    m_waitingMenuModels.remove(menu);
+    if (const auto shown = m_shownMenuModels.constFind(menu); shown != m_shownMenuModels.cend() && *shown == model)
+        return;
+    m_shownMenuModels.insert(menu, model);
     submenu->clear();
     if (model.parentEnabled)
         submenu->menuAction()->setEnabled(*model.parentEnabled);
@@ -680,6 +692,16 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
     // submenu says so instead.
     if (submenu->actions().isEmpty())
         submenu->addAction(NoEntriesCaption)->setEnabled(false);
+}
+
+// The entries that waited while a menu was open. After the entry chosen (if
+// any) has done its work: the menu closes before its entry is triggered.
+void TfmMain::applyWaitingMenu(TPileupMenu menu)
+{
+    QTimer::singleShot(0, this, [this, menu] {
+        if (const auto waiting = m_waitingMenuModels.constFind(menu); waiting != m_waitingMenuModels.cend())
+            setPileupMenu(menu, TMenuModel(*waiting));
+    });
 }
 
 void TfmMain::setRunTimerActive(bool active)

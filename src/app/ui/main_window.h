@@ -142,6 +142,7 @@ private:
     QWidget *buildCentralArea();
     void buildMenus();
     QMenu *addPileupMenu(QMenu *parent, const QString &caption, TPileupMenu menu);
+    void applyWaitingMenu(TPileupMenu menu);
     void onPileupItem(TPileupMenu menu, const TMenuItem &item);
     // `rebuild` builds the board again while it is open (Refresh).
     void showBoard(const TScoreboard &board, std::function<bool(TScoreboard *)> rebuild, bool afterRun = false);
@@ -182,6 +183,8 @@ private:
     TfmReviewSegments *m_reviewSegments = nullptr;
     TfmReviewRun *m_reviewRun = nullptr;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
+    QMap<TPileupMenu, TMenuModel> m_shownMenuModels;   // what each submenu shows
+    QMap<TPileupMenu, TMenuModel> m_waitingMenuModels; // what it shows once it has closed
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;
     int m_fullHeight = 0;
