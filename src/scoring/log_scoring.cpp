@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -142,8 +143,15 @@ bool scoreLogsInParallel(const QStringList &logs, const TValidCalls &validCalls,
     {
         std::vector<std::jthread> workers;
         for (qsizetype t = 1; t < threads; ++t) {
-            workers.emplace_back(scoreShare, std::cref(logs), logs.size() * t / threads,
-                                 logs.size() * (t + 1) / threads, std::cref(validCalls), &shares[size_t(t)]);
+            const qsizetype begin = logs.size() * t / threads;
+            const qsizetype end = logs.size() * (t + 1) / threads;
+            try {
+                workers.emplace_back(scoreShare, std::cref(logs), begin, end, std::cref(validCalls),
+                                     &shares[size_t(t)]);
+            } catch (const std::system_error &) {
+                // No thread to be had (a process limit): this one does that share too.
+                scoreShare(logs, begin, end, validCalls, &shares[size_t(t)]);
+            }
         }
         scoreShare(logs, 0, logs.size() / threads, validCalls, &shares[0]);
     }

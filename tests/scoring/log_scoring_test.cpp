@@ -246,9 +246,10 @@ TEST_F(PileupScoringTest, ALogWhoseNameIsNotUtf8IsNamedAsSkipped)
 // cannot be read.
 TEST_F(PileupScoringTest, ManyLogsKeepTheirOrderAndTheFirstUnreadableIsNamed)
 {
+    // Enough logs for the scoring to share them out between threads.
     tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"Q1ABC", "W9XYZ"});
     QStringList expected;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         const QString name = QStringLiteral("P%1_2019-03-05-1407").arg(i, 4, 10, QChar(u'0'));
         const QStringList calls = i % 3 ? QStringList({"Q1ABC"}) : QStringList({"Q1ABC", "w9xyz"});
         tree.writeLines("data/Alpha/Logs/" + name + ".log", calls);
@@ -258,11 +259,18 @@ TEST_F(PileupScoringTest, ManyLogsKeepTheirOrderAndTheFirstUnreadableIsNamed)
     ASSERT_TRUE(ShowIfProblem(messages, ScorePileupLogs(store, "Alpha", &lines)));
     EXPECT_EQ(scoreLines(lines), expected);
 
+    const auto firstUnreadable = [&] {
+        const TStatus scored = ScorePileupLogs(store, "Alpha", &lines);
+        EXPECT_FALSE(scored);
+        return scored ? QString() : scored.problem().text;
+    };
+    // Only near the end of the folder, then also near its beginning.
+    tree.makeFifo("data/Alpha/Logs/P1321X_2019-03-05-1407.log");
+    tree.makeFifo("data/Alpha/Logs/P1444X_2019-03-05-1407.log");
+    QString error = firstUnreadable();
+    EXPECT_TRUE(error.contains("P1321X_2019-03-05-1407.log")) << error.toStdString();
     tree.makeFifo("data/Alpha/Logs/P0321X_2019-03-05-1407.log");
-    tree.makeFifo("data/Alpha/Logs/P0444X_2019-03-05-1407.log");
-    const TStatus scored = ScorePileupLogs(store, "Alpha", &lines);
-    EXPECT_FALSE(scored);
-    const QString error = scored ? QString() : scored.problem().text;
+    error = firstUnreadable();
     EXPECT_TRUE(error.contains("P0321X_2019-03-05-1407.log")) << error.toStdString();
 }
 
