@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMetaObject>
 
 TSharedFolderWatch::TSharedFolderWatch(std::function<QStringList()> folders, std::function<void()> changed)
     : m_folders(std::move(folders)), m_changed(std::move(changed))
@@ -16,16 +17,78 @@ TSharedFolderWatch::TSharedFolderWatch(std::function<QStringList()> folders, std
         m_settle.start();
     });
     QObject::connect(&m_settle, &QTimer::timeout, &m_settle, [this] { lookAt(TRelist::EventsOnly); });
-    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { look(); });
+    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { lookInBackground(); });
 }
+
+// A background look still going on is waited for: its finding goes to a
+// timer that is gone by then, and Qt drops it.
+TSharedFolderWatch::~TSharedFolderWatch() = default;
 
 void TSharedFolderWatch::start()
 {
     m_poll.start();
-    QTimer::singleShot(0, &m_poll, [this] {
-        if (!m_looked)
-            look();
+    lookInBackground();
+}
+
+void TSharedFolderWatch::lookInBackground()
+{
+    if (m_backgroundRunning)
+        return;
+    const QStringList keys = askedKeys();
+    if (m_background.joinable())
+        m_background.join();
+    m_backgroundRunning = true;
+    m_listedMeanwhile.clear();
+    m_background = std::jthread([this, keys] {
+        TListings found;
+        for (const QString &key : keys)
+            found.insert(key, listingOf(key));
+        QMetaObject::invokeMethod(
+            &m_poll, [this, found] { takeIn(found); }, Qt::QueuedConnection);
     });
+}
+
+// What a background look found, taken in as a look at every folder would:
+// folders no longer asked for are dropped, and one listed here meanwhile
+// keeps that newer listing.
+void TSharedFolderWatch::takeIn(const TListings &found)
+{
+    m_backgroundRunning = false;
+    bool changed = false;
+    TListings listings;
+    for (const QString &key : askedKeys()) {
+        const auto known = m_listings.constFind(key);
+        const auto listed = found.constFind(key);
+        if (listed == found.cend() || (known != m_listings.cend() && m_listedMeanwhile.contains(key))) {
+            if (known != m_listings.cend())
+                listings.insert(key, *known);
+            continue;
+        }
+        changed = changed || (known != m_listings.cend() && *listed != *known);
+        listings.insert(key, *listed);
+    }
+    m_listings = std::move(listings);
+    m_listedMeanwhile.clear();
+    const bool first = !m_looked;
+    m_looked = true;
+    if (changed && !first)
+        m_changed();
+}
+
+// The folders asked for, followed by the watcher, each once, as keys.
+QStringList TSharedFolderWatch::askedKeys()
+{
+    const QStringList asked = m_folders();
+    follow(asked);
+    QStringList keys;
+    for (const QString &folder : asked) {
+        if (folder.isEmpty())
+            continue;
+        const QString key = QDir::cleanPath(folder);
+        if (!keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
 }
 
 void TSharedFolderWatch::look()
@@ -40,16 +103,9 @@ void TSharedFolderWatch::takeUpNewFolders()
 
 void TSharedFolderWatch::lookAt(TRelist relist)
 {
-    const QStringList asked = m_folders();
-    follow(asked);
-    QHash<QString, QByteArray> listings;
+    TListings listings;
     bool changed = false;
-    for (const QString &folder : asked) {
-        if (folder.isEmpty())
-            continue;
-        const QString key = QDir::cleanPath(folder);
-        if (listings.contains(key))
-            continue;
+    for (const QString &key : askedKeys()) {
         const auto known = m_listings.constFind(key);
         const bool isNew = known == m_listings.cend();
         const bool again = relist == TRelist::Every || (relist == TRelist::EventsOnly && m_eventFolders.contains(key));
@@ -58,6 +114,8 @@ void TSharedFolderWatch::lookAt(TRelist relist)
             continue;
         }
         const QByteArray listing = listingOf(key);
+        if (m_backgroundRunning)
+            m_listedMeanwhile.insert(key);
         changed = changed || (!isNew && listing != *known);
         listings.insert(key, listing);
     }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 // Tells a station when folders that other stations change (they share the
 // data folder, often the program folder too) have changed: a run finished
@@ -36,10 +37,21 @@ public:
     TSharedFolderWatch(const TSharedFolderWatch &) = delete;
     TSharedFolderWatch &operator=(const TSharedFolderWatch &) = delete;
 
+    ~TSharedFolderWatch();
+
     // Starts watching and polling. The first look, which only takes the
-    // folders as they are, waits for the event loop, so that a start-up with
-    // many pileups is not held up by listing their folders.
+    // folders as they are, and the polls list the folders on a thread of
+    // their own, so that neither the start-up nor a player typing calls waits
+    // for the listing of many thousand logs; what they find is taken in on
+    // this thread.
     void start();
+    // Whether the folders have been looked at once (the first look done).
+    bool hasLooked() const { return m_looked; }
+    // What the poll does: a look at every folder on a thread of its own,
+    // taken in (and `changed` called) when it is done and the event loop
+    // runs. Nothing when one is going on already.
+    void lookInBackground();
+    bool isLookingInBackground() const { return m_backgroundRunning; }
 
     // Looks at every folder now; calls `changed` when they differ from the
     // last look (a folder's first look only takes it as it is).
@@ -52,8 +64,12 @@ private:
     // Which folders a look lists again; the others keep their last listing.
     enum class TRelist { Every, EventsOnly, NewOnly };
 
+    using TListings = QHash<QString, QByteArray>;
+
     void lookAt(TRelist relist);
+    void takeIn(const TListings &found);
     void follow(const QStringList &folders);
+    QStringList askedKeys();
     static QByteArray listingOf(const QString &folder);
 
     std::function<QStringList()> m_folders;
@@ -61,7 +77,10 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QTimer m_poll;
-    QHash<QString, QByteArray> m_listings; // by cleaned folder path
-    QSet<QString> m_eventFolders;          // folders the watcher reported since their last listing
+    TListings m_listings;          // by cleaned folder path
+    QSet<QString> m_eventFolders;  // folders the watcher reported since their last listing
+    QSet<QString> m_listedMeanwhile; // listed here while a background look ran: newer than its finding
+    std::jthread m_background;     // the background look, while one runs
+    bool m_backgroundRunning = false;
     bool m_looked = false;
 };

@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 TEST(SharedFolderWatch, ALookPassesOnOnlyARealChange)
@@ -58,6 +60,43 @@ TEST(SharedFolderWatch, TakingUpANewFolderLeavesTheOthersToTheirNextLook)
 
     // A file written again with other contents is a change of the folder.
     tree.writeLines("PaperLogs/K2XYZ_2019-06-01-1201.txt", {"Q2XYZ", "Q3XYZ"});
+    watch.look();
+    EXPECT_EQ(changes, 2);
+}
+
+// Waits for the event loop to bring what a background look found.
+bool waitFor(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The first look and the polls list the folders on a thread of their own;
+// what they find counts as a look here would.
+TEST(SharedFolderWatch, LooksInTheBackgroundCountAsLooks)
+{
+    TempTree tree;
+    const QString logs = tree.makeFolder("Logs");
+    tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC"});
+    int changes = 0;
+    TSharedFolderWatch watch([&] { return QStringList{logs}; }, [&] { ++changes; });
+    watch.start();
+    ASSERT_TRUE(waitFor([&] { return watch.hasLooked(); }));
+    EXPECT_EQ(changes, 0);
+
+    // The first look's listing is the one a change is told from.
+    tree.writeLines("Logs/K2XYZ_2019-06-01-1201.log", {"Q2XYZ"});
+    watch.look();
+    EXPECT_EQ(changes, 1);
+
+    tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC", "Q3DEF"});
+    watch.lookInBackground();
+    EXPECT_TRUE(waitFor([&] { return changes == 2; }));
+    // Nothing changed since: neither look passes anything on.
+    watch.lookInBackground();
+    ASSERT_TRUE(waitFor([&] { return !watch.isLookingInBackground(); }));
     watch.look();
     EXPECT_EQ(changes, 2);
 }
