@@ -27,6 +27,7 @@ TSharedFolderWatch::~TSharedFolderWatch() = default;
 void TSharedFolderWatch::start()
 {
     m_poll.start();
+    m_readAgainOwed = true;
     lookInBackground();
 }
 
@@ -69,10 +70,19 @@ void TSharedFolderWatch::takeIn(const TListings &found)
     }
     m_listings = std::move(listings);
     m_listedMeanwhile.clear();
-    const bool first = !m_looked;
+    // The first listings are newer than what the window read at its start,
+    // and a run ended elsewhere in between would be in them, never to be
+    // told: so the window reads everything again once, unless a change has
+    // made it do so already.
     m_looked = true;
-    if (changed && !first)
-        m_changed();
+    if (changed || m_readAgainOwed)
+        passOnChange();
+}
+
+void TSharedFolderWatch::passOnChange()
+{
+    m_readAgainOwed = false;
+    m_changed();
 }
 
 // The folders asked for, followed by the watcher, each once, as keys.
@@ -124,7 +134,7 @@ void TSharedFolderWatch::lookAt(TRelist relist)
         m_eventFolders.clear();
     m_looked = true;
     if (changed)
-        m_changed();
+        passOnChange();
 }
 
 // The watcher follows the folders asked for, as far as they exist: a folder

@@ -39,11 +39,12 @@ public:
 
     ~TSharedFolderWatch();
 
-    // Starts watching and polling. The first look, which only takes the
-    // folders as they are, and the polls list the folders on a thread of
-    // their own, so that neither the start-up nor a player typing calls waits
-    // for the listing of many thousand logs; what they find is taken in on
-    // this thread.
+    // Starts watching and polling. The first look and the polls list the
+    // folders on a thread of their own, so that neither the start-up nor a
+    // player typing calls waits for the listing of many thousand logs; what
+    // they find is taken in on this thread. When the first background look
+    // is done, `changed` is called unless it has been since the start: what
+    // the window read before may be older than the listings.
     void start();
     // Whether the folders have been looked at once (the first look done).
     bool hasLooked() const { return m_looked; }
@@ -68,6 +69,7 @@ private:
 
     void lookAt(TRelist relist);
     void takeIn(const TListings &found);
+    void passOnChange();
     void follow(const QStringList &folders);
     QStringList askedKeys();
     static QByteArray listingOf(const QString &folder);
@@ -82,5 +84,6 @@ private:
     QSet<QString> m_listedMeanwhile; // listed here while a background look ran: newer than its finding
     std::jthread m_background;     // the background look, while one runs
     bool m_backgroundRunning = false;
+    bool m_readAgainOwed = false; // from the start until `changed` is first called
     bool m_looked = false;
 };

@@ -83,22 +83,24 @@ TEST(SharedFolderWatch, LooksInTheBackgroundCountAsLooks)
     int changes = 0;
     TSharedFolderWatch watch([&] { return QStringList{logs}; }, [&] { ++changes; });
     watch.start();
+    // What the window read before may be older than the first look: it is
+    // told to read again, once.
     ASSERT_TRUE(waitFor([&] { return watch.hasLooked(); }));
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes, 1);
 
     // The first look's listing is the one a change is told from.
     tree.writeLines("Logs/K2XYZ_2019-06-01-1201.log", {"Q2XYZ"});
     watch.look();
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
 
     tree.writeLines("Logs/K1ABC_2019-06-01-1200.log", {"Q1ABC", "Q3DEF"});
     watch.lookInBackground();
-    EXPECT_TRUE(waitFor([&] { return changes == 2; }));
+    EXPECT_TRUE(waitFor([&] { return changes == 3; }));
     // Nothing changed since: neither look passes anything on.
     watch.lookInBackground();
     ASSERT_TRUE(waitFor([&] { return !watch.isLookingInBackground(); }));
     watch.look();
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 3);
 }
 
 // Where the file system sends events, a change is passed on without a poll.
