@@ -36,6 +36,9 @@ TSdlAudioDevice::~TSdlAudioDevice()
 
 bool TSdlAudioDevice::openMixer(QString *error)
 {
+    // SDL would otherwise catch SIGINT and SIGTERM to post a quit event that
+    // nobody reads here: the program could no longer be ended by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *error = QString::fromUtf8(SDL_GetError());
         return false;

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 // These run on SDL's dummy driver (the tests' environment sets
 // SDL_AUDIODRIVER=dummy), so they need no sound card. Nothing here waits for
 // time to pass.
@@ -114,5 +118,23 @@ TEST(SdlAudio, AFileSdlCannotDecodeIsNotOpened)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(player->isOpen());
 }
+
+#ifdef Q_OS_UNIX
+// SDL would catch SIGINT and SIGTERM for an event queue nobody reads, and the
+// program could then not be ended by `kill`, nor by the desktop at logout.
+TEST(SdlAudio, OpeningTheDeviceLeavesTheSignalsToTheProgram)
+{
+    struct sigaction before[2] = {};
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, nullptr, &before[signal == SIGTERM]);
+    TSdlAudioDevice device;
+    ASSERT_TRUE(device.ensureOpen());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction after = {};
+        sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, before[signal == SIGTERM].sa_handler) << signal;
+    }
+}
+#endif
 
 } // namespace
