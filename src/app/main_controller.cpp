@@ -186,7 +186,14 @@ void TMainController::takeRunOptions(const TRunOptions &options)
 
 void TMainController::SignIn()
 {
+    // The options dialog runs the event loop: a change from another station
+    // met there waits, like one met during the run, so that it cannot open
+    // the start menus the sign-in has closed.
+    m_signingIn = true;
     const TSignIn signIn = m_run.SignIn(m_activePileup, runOptions(), m_folders.scoreHistoryFile);
+    m_signingIn = false;
+    if (!m_run.runInProgress() && m_refreshAfterRun)
+        Refresh();
     if (signIn.chosenOptions)
         takeRunOptions(*signIn.chosenOptions);
     // Paper logging is chosen again for each run.
@@ -370,7 +377,7 @@ void TMainController::LogsCleared()
 
 void TMainController::Refresh()
 {
-    if (m_run.runInProgress()) {
+    if (m_run.runInProgress() || m_signingIn) {
         m_refreshAfterRun = true;
         return;
     }

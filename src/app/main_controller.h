@@ -159,6 +159,7 @@ private:
     TSharedSettingsSeen m_sharedSettingsSeen;
     // A refresh came during a run.
     bool m_refreshAfterRun = false;
+    bool m_signingIn = false; // from the player's Enter until the run has started or was given up
     TActivePileup m_activePileup;
     TNameList m_pileupNames = TNameList::sortedUnique();
     TNameList m_pileupFolders = TNameList::sortedUnique();

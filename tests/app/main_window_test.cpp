@@ -554,6 +554,38 @@ TEST_F(MainWindowTest, CancellingTheOptionsLeavesTheWindowWaitingForAPlayer)
     EXPECT_TRUE(listFiles(tree.path("data/Demo Gentle/Logs")).isEmpty());
 }
 
+// Another station's change may come while a player answers the options
+// dialog: the start menus stay closed for the run that begins, and a start
+// cancelled there catches up with the change.
+TEST_F(MainWindowTest, AChangeWhileSigningInWaitsForTheRunOrTheCancel)
+{
+    startUp();
+    startPileup("Demo Gentle");
+    const auto signInWithAChange = [&](bool accept) {
+        whenModalShown<TfmOptions>([&, accept](TfmOptions *dialog) {
+            tree.writeLines("program/Zulu/WavesAndChecks/calls.txt", {"Z1ZZ"});
+            tree.writeBytes("program/Zulu/WavesAndChecks/zulu.wav", "RIFF");
+            QStringList history = tree.readLines("data/ScoreHistory.csv");
+            history.append("Zulu,N/A,0,0,0,YES,NO,5");
+            tree.writeLines("data/ScoreHistory.csv", history);
+            window.Refresh();
+            (accept ? control<QPushButton>(dialog, "bnContinue") : control<QPushButton>(dialog, "bnCancel"))->click();
+        });
+        control<QLineEdit>(window, "ebPlayerCall")->setFocus();
+        QTest::keyClicks(control<QLineEdit>(window, "ebPlayerCall"), "K1ABC");
+        QTest::keyClick(control<QLineEdit>(window, "ebPlayerCall"), Qt::Key_Return);
+    };
+
+    signInWithAChange(/*accept=*/false);
+    EXPECT_TRUE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::StartPileup)), QStringList({"Demo Gentle", "Rock && Roll", "Zulu"}));
+
+    control<QLineEdit>(window, "ebPlayerCall")->clear();
+    signInWithAChange(/*accept=*/true);
+    EXPECT_TRUE(control<QTimer>(window, "tmRemainTime")->isActive());
+    EXPECT_FALSE(window.menuItem(TMainMenuItem::StartExistingPileup)->isEnabled());
+}
+
 TEST_F(MainWindowTest, HidingTheInstructionsTwiceShrinksTheWindowOnce)
 {
     startUp();

@@ -672,12 +672,14 @@ void TfmMain::setPileupMenu(TPileupMenu menu, const TMenuModel &model)
         return;
     }
     m_waitingMenuModels.remove(menu);
-    if (const auto shown = m_shownMenuModels.constFind(menu); shown != m_shownMenuModels.cend() && *shown == model)
-        return;
-    m_shownMenuModels.insert(menu, model);
-    submenu->clear();
+    // The parent item is also enabled and disabled elsewhere (during a run):
+    // the model's word on it always counts.
     if (model.parentEnabled)
         submenu->menuAction()->setEnabled(*model.parentEnabled);
+    if (const auto shown = m_shownMenuItems.constFind(menu); shown != m_shownMenuItems.cend() && *shown == model.items)
+        return;
+    m_shownMenuItems.insert(menu, model.items);
+    submenu->clear();
     for (const TMenuItem &item : model.items) {
         if (item.isSeparator) {
             submenu->addSeparator();

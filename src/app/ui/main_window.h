@@ -183,7 +183,7 @@ private:
     TfmReviewSegments *m_reviewSegments = nullptr;
     TfmReviewRun *m_reviewRun = nullptr;
     QMap<TPileupMenu, QMenu *> m_pileupMenus;
-    QMap<TPileupMenu, TMenuModel> m_shownMenuModels;   // what each submenu shows
+    QMap<TPileupMenu, QList<TMenuItem>> m_shownMenuItems; // what each submenu shows
     QMap<TPileupMenu, TMenuModel> m_waitingMenuModels; // what it shows once it has closed
     QMap<TMainMenuItem, QAction *> m_menuItems;
     QMenu *m_styleMenu = nullptr;
