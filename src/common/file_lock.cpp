@@ -1,5 +1,6 @@
 #include "file_lock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -68,10 +69,17 @@ void TFileLock::clearAbandoned(const QString &file)
         lock.unlock();
         return;
     }
+    // Without its holder written in it: left by a process killed the moment
+    // it made it, or being written by a live one just now (the file is made
+    // first and filled after), whose lock must stay. Only one that is not
+    // new any more is taken for left behind.
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock.error() == QLockFile::LockFailedError && !lock.getLockInfo(&pid, &host, &application))
+    if (lock.error() != QLockFile::LockFailedError || lock.getLockInfo(&pid, &host, &application))
+        return;
+    const QFileInfo lockFile(info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock")));
+    if (lockFile.lastModified().secsTo(QDateTime::currentDateTime()) >= HolderlessAfter.count())
         lock.removeStaleLockFile();
 }
 

@@ -24,6 +24,9 @@ public:
     // so that a lock left by a station that died is taken over in one wait.
     static constexpr std::chrono::milliseconds DefaultWait{35000};
     static constexpr std::chrono::milliseconds StaleAfter{30000};
+    // How old a lock file without its holder must be before a start takes it
+    // for left behind (a live process fills its lock file within moments).
+    static constexpr std::chrono::seconds HolderlessAfter{5};
 
     // Takes the lock `lockFile`, waiting up to `wait`. `guarded` names what the
     // lock guards in the message shown when it cannot be had.
@@ -37,7 +40,8 @@ public:
 
     // Removes the lock beside the file when its process is gone: a lock file
     // of a dead process on this machine, or one without its holder written
-    // in it (killed the moment it made it). A live holder's lock stays.
+    // in it (killed the moment it made it) that is older than
+    // HolderlessAfter. A live holder's lock stays.
     static void clearAbandoned(const QString &file);
 
     TFileLock(TFileLock &&other) noexcept;

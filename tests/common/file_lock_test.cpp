@@ -58,4 +58,20 @@ TEST(FileLock, LockOfAnotherMachineIsTakenOverOnlyOnceItIsStale)
     EXPECT_TRUE(TFileLock::acquire(file, "X", 50ms).ok());
 }
 
+// A lock file with no holder written in it is what a process killed the
+// moment it made it leaves, but also what a live process has for a moment
+// while it writes its holder: a start clears it only once it is not new.
+TEST(FileLock, AStartClearsAHolderlessLockOnlyOnceItIsNotNew)
+{
+    TempTree tree;
+    const QString data = tree.writeLines("ScoreHistory.csv", {"Demo,N/A,0,0,0,YES,NO,20"});
+    const QString lock = tree.writeBytes("ScoreHistory.lock", "");
+    TFileLock::clearAbandoned(data);
+    EXPECT_TRUE(tree.exists("ScoreHistory.lock"));
+
+    TempTree::setModified(lock, QDateTime::currentDateTime().addSecs(-20));
+    TFileLock::clearAbandoned(data);
+    EXPECT_FALSE(tree.exists("ScoreHistory.lock"));
+}
+
 } // namespace
