@@ -63,24 +63,26 @@ TResult<TFileLock> TFileLock::acquireFor(const QString &file, std::chrono::milli
 void TFileLock::clearAbandoned(const QString &file)
 {
     const QFileInfo info(file);
-    QLockFile lock(info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock")));
+    const QString lockFile = info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock"));
+    QLockFile lock(lockFile);
     lock.setStaleLockTime(StaleAfter);
     if (lock.tryLock(0)) {
         lock.unlock();
         return;
     }
-    // Without its holder written in it: left by a process killed the moment
-    // it made it, or being written by a live one just now (the file is made
-    // first and filled after), whose lock must stay. Only one that is not
-    // new any more is taken for left behind.
+    if (IsLeftHolderless(lock, lockFile))
+        lock.removeStaleLockFile();
+}
+
+bool IsLeftHolderless(const QLockFile &lock, const QString &lockFile)
+{
     qint64 pid = 0;
     QString host;
     QString application;
     if (lock.error() != QLockFile::LockFailedError || lock.getLockInfo(&pid, &host, &application))
-        return;
-    const QFileInfo lockFile(info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock")));
-    if (lockFile.lastModified().secsTo(QDateTime::currentDateTime()) >= HolderlessAfter.count())
-        lock.removeStaleLockFile();
+        return false;
+    return QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime())
+        >= TFileLock::HolderlessAfter.count();
 }
 
 TFileLock::TFileLock(std::unique_ptr<QLockFile> lock) : m_lock(std::move(lock)) {}

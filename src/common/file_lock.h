@@ -17,6 +17,15 @@ class QLockFile;
 // (on the same machine at once, from another machine once it is older than
 // StaleAfter). Every change we guard is over in well under a second, so a
 // lock held longer than the wait is reported rather than waited out.
+class QLockFile;
+
+// Whether `lock`, which could not be taken just now, is a lock file without
+// its holder written in it that is older than TFileLock::HolderlessAfter:
+// left by a process killed the moment it made it. A live process makes its
+// lock file first and writes its holder a moment later, so a new one is not
+// taken for left behind.
+bool IsLeftHolderless(const QLockFile &lock, const QString &lockFile);
+
 class [[nodiscard]] TFileLock
 {
 public:

@@ -1,5 +1,6 @@
 #include "staged_folder.h"
 
+#include "file_lock.h"
 #include "file_system.h"
 
 #include <QDir>
@@ -155,13 +156,8 @@ int removeStaleStagingFolders(const QString &parentFolder)
         // made the folder cannot take it then (it makes another).
         const std::unique_ptr<QLockFile> lock = buildingLock(folder);
         if (!lock->tryLock(0)) {
-            // A lock file without its holder written in it was left by a
-            // build killed the moment it made it.
-            qint64 pid = 0;
-            QString host;
-            QString application;
-            if (lock->error() != QLockFile::LockFailedError || lock->getLockInfo(&pid, &host, &application)
-                || !lock->removeStaleLockFile() || !lock->tryLock(0))
+            if (!IsLeftHolderless(*lock, joinPath(folder, BuildingLock)) || !lock->removeStaleLockFile()
+                || !lock->tryLock(0))
                 continue;
         }
         bool emptied = true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 namespace {
 
 // Stations sharing the program folder each clear away the staging folders of
@@ -22,6 +24,22 @@ TEST(StagedFolder, ABuildGoingOnIsNotTakenForALeftover)
     QString error;
     ASSERT_TRUE(staged.commit(staged.buildFolder() + "/Sprint", false, &error)) << error.toStdString();
     EXPECT_EQ(tree.readLines("program/Sprint/file.txt"), QStringList({"being built"}));
+}
+
+// A build makes its lock file first and writes its holder into it a moment
+// later: a lock file without a holder is a build killed then only once it is
+// not new.
+TEST(StagedFolder, ABuildWhoseLockIsStillBeingWrittenIsNotTakenForALeftover)
+{
+    TempTree tree;
+    const QString lock = tree.writeBytes("program/.quorvex-staging-AbC123/.building.lock", "");
+    tree.writeLines("program/.quorvex-staging-AbC123/Sprint/file.txt", {"being built"});
+    EXPECT_EQ(removeStaleStagingFolders(tree.path("program")), 0);
+    EXPECT_TRUE(tree.exists("program/.quorvex-staging-AbC123/Sprint/file.txt"));
+
+    TempTree::setModified(lock, QDateTime::currentDateTime().addSecs(-20));
+    EXPECT_EQ(removeStaleStagingFolders(tree.path("program")), 1);
+    EXPECT_FALSE(tree.exists("program/.quorvex-staging-AbC123"));
 }
 
 } // namespace
