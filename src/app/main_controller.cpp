@@ -149,6 +149,14 @@ bool TMainController::StartPileupFromMenu(int index)
     return StartPileup(TPileupPick::FromMenu, m_availablePileups.at(index));
 }
 
+int TMainController::IndexOfListMenuItem(TPileupMenu menu, const TMenuItem &item) const
+{
+    const TNameList &list = menu == TPileupMenu::PaperLogs ? m_activePileup.paperLogNames : m_availablePileups;
+    if (item.tag >= 0 && item.tag < list.count() && list.at(item.tag) == item.caption)
+        return item.tag;
+    return list.indexOf(item.caption);
+}
+
 bool TMainController::StartRandomPileup()
 {
     return StartPileup(TPileupPick::AtRandom, m_loader.RandomPileup(m_availablePileups));

@@ -68,6 +68,10 @@ public:
     // The start commands, each a pick of TPileupPick; false when no pileup
     // was loaded.
     bool StartPileupFromMenu(int index);
+    // Where an entry of "Start an Existing Pileup" or "Enter/Revise Paper
+    // Logs" stands in its list now. A menu left open while the list changed
+    // shows positions that are old; -1 when the entry's name is gone.
+    int IndexOfListMenuItem(TPileupMenu menu, const TMenuItem &item) const;
     bool StartRandomPileup();
     bool StartInfrequentlyUsedPileup();
     bool StartPileupByName(const QString &name);

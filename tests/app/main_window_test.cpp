@@ -804,11 +804,14 @@ TEST_F(MainWindowTest, AMenuOpenWhileThePileupsChangeKeepsThePlayersChoice)
     QTest::keyClick(start, Qt::Key_Down);
     ASSERT_NE(start->activeAction(), nullptr);
     const QString chosen = start->activeAction()->text();
+    ASSERT_EQ(chosen, "Rock && Roll");
 
-    tree.writeLines("program/Zulu/WavesAndChecks/calls.txt", {"Z1ZZ"});
-    tree.writeBytes("program/Zulu/WavesAndChecks/zulu.wav", "RIFF");
+    // A pileup that sorts first: the entries shown are no longer where the
+    // list now has them.
+    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"A1AA"});
+    tree.writeBytes("program/Alpha/WavesAndChecks/alpha.wav", "RIFF");
     QStringList history = tree.readLines("data/ScoreHistory.csv");
-    history.append("Zulu,N/A,0,0,0,YES,NO,5");
+    history.append("Alpha,N/A,0,0,0,YES,NO,5");
     tree.writeLines("data/ScoreHistory.csv", history);
     window.Refresh();
     EXPECT_EQ(actionTexts(start), QStringList({"Demo Gentle", "Rock && Roll"}));
@@ -818,7 +821,7 @@ TEST_F(MainWindowTest, AMenuOpenWhileThePileupsChangeKeepsThePlayersChoice)
     QTest::keyClick(start, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: " + QString(chosen).replace("&&", "&"));
-    EXPECT_EQ(actionTexts(start), QStringList({"Demo Gentle", "Rock && Roll", "Zulu"}));
+    EXPECT_EQ(actionTexts(start), QStringList({"Alpha", "Demo Gentle", "Rock && Roll"}));
 }
 
 TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)

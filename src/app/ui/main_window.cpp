@@ -462,10 +462,10 @@ void TfmMain::onPileupItem(TPileupMenu menu, const TMenuItem &item)
         return;
     switch (menu) {
     case TPileupMenu::StartPileup:
-        m_controller.StartPileupFromMenu(item.tag);
+        m_controller.StartPileupFromMenu(m_controller.IndexOfListMenuItem(menu, item));
         break;
     case TPileupMenu::PaperLogs:
-        m_controller.OpenPaperLog(item.tag);
+        m_controller.OpenPaperLog(m_controller.IndexOfListMenuItem(menu, item));
         break;
     case TPileupMenu::ScoresTable:
         ShowPileupScoreboard(*pileup);
