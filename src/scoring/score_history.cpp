@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -139,17 +140,30 @@ bool TScoreHistoryFile::Load(const QString &scoreHistoryFile, THistoryList &hist
     return true;
 }
 
+namespace {
+
+// The lock beside the score history, held while it is read, changed and
+// written; none, with the reason in `error`, when it cannot be had.
+std::optional<TFileLock> lockScoreHistory(const QString &scoreHistoryFile, QString *error)
+{
+    TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
+    if (lock.ok())
+        return std::move(*lock);
+    if (error)
+        *error = lock.problem().text;
+    return std::nullopt;
+}
+
+} // namespace
+
 bool TScoreHistoryFile::Append(const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile,
                                const QString &row, QString *error)
 {
     // Stations sharing the folder change the file at once: the read, the
     // change and the write hold the lock beside it.
-    const TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
-    if (!lock.ok()) {
-        if (error)
-            *error = lock.problem().text;
+    const std::optional<TFileLock> lock = lockScoreHistory(scoreHistoryFile, error);
+    if (!lock)
         return false;
-    }
     TNameList lines;
     if (fileExists(scoreHistoryFile) && !lines.loadFromFile(scoreHistoryFile, error))
         return false;
@@ -190,12 +204,9 @@ bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreH
     // should be, never the installed rows alone in the working copy.
     // Stations sharing the folder change the file at once: the read, the
     // change and the write hold the lock beside it.
-    const TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
-    if (!lock.ok()) {
-        if (error)
-            *error = lock.problem().text;
+    const std::optional<TFileLock> lock = lockScoreHistory(scoreHistoryFile, error);
+    if (!lock)
         return false;
-    }
     TNameList installed;
     if (fileExists(installedFile) && !installed.loadFromFile(installedFile, error))
         return false;

@@ -99,6 +99,16 @@ protected:
 
     void startUp() { window.startUp(tree.path("program"), tree.path("data")); }
 
+    // Another station defines a pileup: its files in the program folder and
+    // its row in the working score history.
+    void definePileupElsewhere(const QString &name)
+    {
+        tree.writeLines("program/" + name + "/WavesAndChecks/calls.txt", {"Q1ABC"});
+        tree.writeBytes("program/" + name + "/WavesAndChecks/" + name.toLower() + ".wav", "RIFF");
+        tree.writeLines("data/ScoreHistory.csv",
+                        tree.readLines("data/ScoreHistory.csv") + QStringList{name + ",N/A,0,0,0,YES,NO,10"});
+    }
+
     QMenu *pileupMenu(TPileupMenu menu) { return window.pileupMenu(menu); }
 
     void startPileup(const QString &caption)
@@ -563,11 +573,7 @@ TEST_F(MainWindowTest, AChangeWhileSigningInWaitsForTheRunOrTheCancel)
     startPileup("Demo Gentle");
     const auto signInWithAChange = [&](bool accept) {
         whenModalShown<TfmOptions>([&, accept](TfmOptions *dialog) {
-            tree.writeLines("program/Zulu/WavesAndChecks/calls.txt", {"Z1ZZ"});
-            tree.writeBytes("program/Zulu/WavesAndChecks/zulu.wav", "RIFF");
-            QStringList history = tree.readLines("data/ScoreHistory.csv");
-            history.append("Zulu,N/A,0,0,0,YES,NO,5");
-            tree.writeLines("data/ScoreHistory.csv", history);
+            definePileupElsewhere("Zulu");
             window.Refresh();
             (accept ? control<QPushButton>(dialog, "bnContinue") : control<QPushButton>(dialog, "bnCancel"))->click();
         });
@@ -808,11 +814,7 @@ TEST_F(MainWindowTest, AMenuOpenWhileThePileupsChangeKeepsThePlayersChoice)
 
     // A pileup that sorts first: the entries shown are no longer where the
     // list now has them.
-    tree.writeLines("program/Alpha/WavesAndChecks/calls.txt", {"A1AA"});
-    tree.writeBytes("program/Alpha/WavesAndChecks/alpha.wav", "RIFF");
-    QStringList history = tree.readLines("data/ScoreHistory.csv");
-    history.append("Alpha,N/A,0,0,0,YES,NO,5");
-    tree.writeLines("data/ScoreHistory.csv", history);
+    definePileupElsewhere("Alpha");
     window.Refresh();
     EXPECT_EQ(actionTexts(start), QStringList({"Demo Gentle", "Rock && Roll"}));
     ASSERT_NE(start->activeAction(), nullptr);
@@ -934,10 +936,7 @@ TEST_F(MainWindowTest, TwoWindowsOnOneDataFolderFollowEachOthersRuns)
     EXPECT_EQ(rowsLater, QStringList({"W1AW", "K1ABC"}));
 
     // Another station defines a pileup: "Refresh" offers it at once.
-    tree.writeLines("program/Charlie/WavesAndChecks/calls.txt", {"Q1ABC"});
-    tree.writeBytes("program/Charlie/WavesAndChecks/charlie.wav", "RIFF");
-    tree.writeLines("data/ScoreHistory.csv",
-                    tree.readLines("data/ScoreHistory.csv") + QStringList{"Charlie,N/A,0,0,0,YES,NO,10"});
+    definePileupElsewhere("Charlie");
     QAction *refresh = findAction(topMenu(other, "File"), "Refresh");
     ASSERT_NE(refresh, nullptr);
     EXPECT_EQ(refresh->shortcut(), QKeySequence(QKeySequence::Refresh));
