@@ -1,5 +1,7 @@
 #include "main_controller.h"
 
+#include "app/score_history_sync.h"
+
 #include "app/main_view.h"
 #include "app/pileup_scan.h"
 #include "common/clock.h"
@@ -383,6 +385,10 @@ void TMainController::LogsCleared()
     RebuildPileupMenus();
 }
 
+namespace {
+constexpr std::chrono::milliseconds RefreshLockWait{2000};
+} // namespace
+
 void TMainController::Refresh()
 {
     if (m_run.runInProgress() || m_signingIn) {
@@ -390,6 +396,11 @@ void TMainController::Refresh()
         return;
     }
     m_refreshAfterRun = false;
+    // Rows put into the program folder since the start (`make-pileup` here,
+    // or a program folder shared with another station) join the working
+    // copy as they would at the next start. A station changing the file just
+    // now is not waited for long: the next refresh or start brings them.
+    SyncScoreHistory(m_folders, nullptr, RefreshLockWait);
     ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
     RereadAvailablePileups();
     LogsCleared();

@@ -3,8 +3,8 @@
 #include "app/app_folders.h"
 #include "scoring/score_history.h"
 
-bool SyncScoreHistory(const TAppFolders &folders, QString *error)
+bool SyncScoreHistory(const TAppFolders &folders, QString *error, std::chrono::milliseconds lockWait)
 {
     return TScoreHistoryFile::Sync(folders.shippedScoreHistoryFile, folders.scoreHistoryFile,
-                                   folders.scoreHistoryBackupFile, error);
+                                   folders.scoreHistoryBackupFile, error, lockWait);
 }

@@ -144,9 +144,10 @@ namespace {
 
 // The lock beside the score history, held while it is read, changed and
 // written; none, with the reason in `error`, when it cannot be had.
-std::optional<TFileLock> lockScoreHistory(const QString &scoreHistoryFile, QString *error)
+std::optional<TFileLock> lockScoreHistory(const QString &scoreHistoryFile, QString *error,
+                                          std::chrono::milliseconds wait = TFileLock::DefaultWait)
 {
-    TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile);
+    TResult<TFileLock> lock = TFileLock::acquireFor(scoreHistoryFile, wait);
     if (lock.ok())
         return std::move(*lock);
     if (error)
@@ -196,7 +197,8 @@ TNameList TScoreHistoryFile::Merge(const TNameList &backup, const QStringList &i
 }
 
 bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreHistoryFile,
-                             const QString &scoreHistoryBackupFile, QString *error)
+                             const QString &scoreHistoryBackupFile, QString *error,
+                             std::chrono::milliseconds lockWait)
 {
     // Everything is read and merged before anything is written, and each file
     // is written once with its final rows (the backup first, as everywhere):
@@ -204,7 +206,7 @@ bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreH
     // should be, never the installed rows alone in the working copy.
     // Stations sharing the folder change the file at once: the read, the
     // change and the write hold the lock beside it.
-    const std::optional<TFileLock> lock = lockScoreHistory(scoreHistoryFile, error);
+    const std::optional<TFileLock> lock = lockScoreHistory(scoreHistoryFile, error, lockWait);
     if (!lock)
         return false;
     TNameList installed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/file_lock.h"
+
 #include "common/name_list.h"
 #include "common/typed_list.h"
 
@@ -86,9 +88,11 @@ public:
     // merged back in (a backup row wins over an installed row of the same
     // pileup) and the merged rows are written to both the working copy and
     // the backup. Without a backup, the installed copy becomes the backup. A
-    // missing installed copy counts as an empty one.
+    // missing installed copy counts as an empty one. `lockWait` is how long
+    // it waits for another station that is changing the file.
     static bool Sync(const QString &installedFile, const QString &scoreHistoryFile,
-                     const QString &scoreHistoryBackupFile, QString *error = nullptr);
+                     const QString &scoreHistoryBackupFile, QString *error = nullptr,
+                     std::chrono::milliseconds lockWait = TFileLock::DefaultWait);
 };
 
 // Rebuilds `availablePileups` (sorted, duplicates ignored) from the Event of

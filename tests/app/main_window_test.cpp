@@ -17,6 +17,7 @@
 #include "support/case_name.h"
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
+#include "scoring/score_history.h"
 #include "support/temp_tree.h"
 
 #include <QAction>
@@ -100,13 +101,13 @@ protected:
     void startUp() { window.startUp(tree.path("program"), tree.path("data")); }
 
     // Another station defines a pileup: its files in the program folder and
-    // its row in the working score history.
+    // its row added to the score history's backup and working copy.
     void definePileupElsewhere(const QString &name)
     {
         tree.writeLines("program/" + name + "/WavesAndChecks/calls.txt", {"Q1ABC"});
         tree.writeBytes("program/" + name + "/WavesAndChecks/" + name.toLower() + ".wav", "RIFF");
-        tree.writeLines("data/ScoreHistory.csv",
-                        tree.readLines("data/ScoreHistory.csv") + QStringList{name + ",N/A,0,0,0,YES,NO,10"});
+        ASSERT_TRUE(TScoreHistoryFile::Append(tree.path("data/ScoreHistory.csv"), tree.path("data/ScoreHistoryBackUp.csv"),
+                                              name + ",N/A,0,0,0,YES,NO,10"));
     }
 
     QMenu *pileupMenu(TPileupMenu menu) { return window.pileupMenu(menu); }
@@ -824,6 +825,23 @@ TEST_F(MainWindowTest, AMenuOpenWhileThePileupsChangeKeepsThePlayersChoice)
     QCoreApplication::processEvents();
     EXPECT_EQ(control<TElidedLabel>(window, "sbarPanel0")->fullText(), "Pileup: " + QString(chosen).replace("&&", "&"));
     EXPECT_EQ(actionTexts(start), QStringList({"Alpha", "Demo Gentle", "Rock && Roll"}));
+}
+
+// `quorvex-cli make-pileup` at the station, or a program folder shared with
+// another, puts a pileup and its row into the program folder: a Refresh
+// offers it as the next start would.
+TEST_F(MainWindowTest, APileupAddedToTheProgramFolderIsOfferedAfterARefresh)
+{
+    startUp();
+    tree.writeLines("program/Made Here/WavesAndChecks/calls.txt", {"Q1ABC"});
+    tree.writeBytes("program/Made Here/WavesAndChecks/made.wav", "RIFF");
+    tree.writeLines("program/ScoreHistory.csv",
+                    tree.readLines("program/ScoreHistory.csv") + QStringList{"Made Here,N/A,0,0,0,YES,NO,10"});
+    window.Refresh();
+    EXPECT_EQ(actionTexts(pileupMenu(TPileupMenu::StartPileup)),
+              QStringList({"Demo Gentle", "Made Here", "Rock && Roll"}));
+    EXPECT_TRUE(tree.readLines("data/ScoreHistoryBackUp.csv").contains("Made Here,N/A,0,0,0,YES,NO,10"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }
 
 TEST_F(MainWindowTest, AGeneratedPileupIsOfferedAndStartsAtOnce)

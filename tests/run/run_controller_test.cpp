@@ -1,5 +1,6 @@
 #include "run/call_sign.h"
 #include "run/run_controller.h"
+#include "scoring/score_history.h"
 #include "store/run_marks.h"
 #include "run_fixture.h"
 
@@ -385,8 +386,9 @@ TEST_F(RunControllerTest, RefreshReadsWhatOtherStationsAddedOnceNoRunIsGoingOn)
     signIn("K1ABC");
     ASSERT_TRUE(controller.run().runInProgress());
     tree.writeLines("program/Charlie/WavesAndChecks/calls.txt", {"Q1ABC"});
-    tree.writeLines("data/ScoreHistory.csv",
-                    tree.readLines("data/ScoreHistory.csv") + QStringList{"Charlie,N/A,0,0,0,YES,NO,10"});
+    // Another station's define adds the row to the backup and the working copy.
+    ASSERT_TRUE(TScoreHistoryFile::Append(tree.path("data/ScoreHistory.csv"), tree.path("data/ScoreHistoryBackUp.csv"),
+                                          "Charlie,N/A,0,0,0,YES,NO,10"));
     tree.writeLines("data/Charlie/Logs/K1ABC_2019-03-05-1300.log", {"Q1ABC"});
     tree.writeLines("data/Alpha/Logs/W9XYZ_2019-03-05-1400.log", {"Q1ABC"});
 
