@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
+#include <QThread>
 
 namespace {
 
@@ -74,15 +75,29 @@ void TFileLock::clearAbandoned(const QString &file)
         lock.removeStaleLockFile();
 }
 
-bool IsLeftHolderless(const QLockFile &lock, const QString &lockFile)
+namespace {
+
+bool hasHolder(const QLockFile &lock)
 {
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock.error() != QLockFile::LockFailedError || lock.getLockInfo(&pid, &host, &application))
+    return lock.getLockInfo(&pid, &host, &application);
+}
+
+} // namespace
+
+bool IsLeftHolderless(const QLockFile &lock, const QString &lockFile)
+{
+    if (lock.error() != QLockFile::LockFailedError || hasHolder(lock))
         return false;
-    return QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime())
-        >= TFileLock::HolderlessAfter.count();
+    if (QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime()) >= TFileLock::HolderlessAfter.count())
+        return true;
+    // New: a live process may be writing its holder into it just now, which
+    // takes it a moment; one still without a holder a little later was left
+    // by a process killed in between.
+    QThread::msleep(static_cast<unsigned long>(TFileLock::HolderRecheck.count()));
+    return !hasHolder(lock);
 }
 
 TFileLock::TFileLock(std::unique_ptr<QLockFile> lock) : m_lock(std::move(lock)) {}

@@ -20,10 +20,10 @@ class QLockFile;
 class QLockFile;
 
 // Whether `lock`, which could not be taken just now, is a lock file without
-// its holder written in it that is older than TFileLock::HolderlessAfter:
-// left by a process killed the moment it made it. A live process makes its
-// lock file first and writes its holder a moment later, so a new one is not
-// taken for left behind.
+// its holder written in it, left by a process killed the moment it made it.
+// A live process makes its lock file first and writes its holder a moment
+// later, so a new one counts only if it is still without a holder after
+// TFileLock::HolderRecheck (an old one at once).
 bool IsLeftHolderless(const QLockFile &lock, const QString &lockFile);
 
 class [[nodiscard]] TFileLock
@@ -33,9 +33,11 @@ public:
     // so that a lock left by a station that died is taken over in one wait.
     static constexpr std::chrono::milliseconds DefaultWait{35000};
     static constexpr std::chrono::milliseconds StaleAfter{30000};
-    // How old a lock file without its holder must be before a start takes it
-    // for left behind (a live process fills its lock file within moments).
+    // A lock file without its holder is taken for left behind when it is
+    // this old, or when it still has none after HolderRecheck (a live
+    // process fills its lock file within moments of making it).
     static constexpr std::chrono::seconds HolderlessAfter{5};
+    static constexpr std::chrono::milliseconds HolderRecheck{250};
 
     // Takes the lock `lockFile`, waiting up to `wait`. `guarded` names what the
     // lock guards in the message shown when it cannot be had.
@@ -49,8 +51,8 @@ public:
 
     // Removes the lock beside the file when its process is gone: a lock file
     // of a dead process on this machine, or one without its holder written
-    // in it (killed the moment it made it) that is older than
-    // HolderlessAfter. A live holder's lock stays.
+    // in it (killed the moment it made it; see IsLeftHolderless). A live
+    // holder's lock stays.
     static void clearAbandoned(const QString &file);
 
     TFileLock(TFileLock &&other) noexcept;

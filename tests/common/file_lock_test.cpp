@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QFile>
 #include <QSysInfo>
+#include <QThread>
+
+#include <thread>
 
 namespace {
 
@@ -60,16 +64,25 @@ TEST(FileLock, LockOfAnotherMachineIsTakenOverOnlyOnceItIsStale)
 
 // A lock file with no holder written in it is what a process killed the
 // moment it made it leaves, but also what a live process has for a moment
-// while it writes its holder: a start clears it only once it is not new.
-TEST(FileLock, AStartClearsAHolderlessLockOnlyOnceItIsNotNew)
+// while it writes its holder: a start clears it only when it stays so.
+TEST(FileLock, AStartClearsAHolderlessLockUnlessItsHolderIsBeingWritten)
 {
     TempTree tree;
     const QString data = tree.writeLines("ScoreHistory.csv", {"Demo,N/A,0,0,0,YES,NO,20"});
     const QString lock = tree.writeBytes("ScoreHistory.lock", "");
+    // Another station, alive, writes its holder a moment after making the file.
+    std::thread holder([&] {
+        QThread::msleep(30);
+        QFile file(lock);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("1234\nquorvex\nanother-station\n");
+    });
     TFileLock::clearAbandoned(data);
+    holder.join();
     EXPECT_TRUE(tree.exists("ScoreHistory.lock"));
 
-    TempTree::setModified(lock, QDateTime::currentDateTime().addSecs(-20));
+    // Made by a process killed before it wrote its holder.
+    tree.writeBytes("ScoreHistory.lock", "");
     TFileLock::clearAbandoned(data);
     EXPECT_FALSE(tree.exists("ScoreHistory.lock"));
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
+#include <QFile>
+#include <QThread>
+
+#include <thread>
 
 namespace {
 
@@ -27,17 +30,24 @@ TEST(StagedFolder, ABuildGoingOnIsNotTakenForALeftover)
 }
 
 // A build makes its lock file first and writes its holder into it a moment
-// later: a lock file without a holder is a build killed then only once it is
-// not new.
+// later: a lock file without a holder is a build killed then only when it
+// stays so.
 TEST(StagedFolder, ABuildWhoseLockIsStillBeingWrittenIsNotTakenForALeftover)
 {
     TempTree tree;
     const QString lock = tree.writeBytes("program/.quorvex-staging-AbC123/.building.lock", "");
     tree.writeLines("program/.quorvex-staging-AbC123/Sprint/file.txt", {"being built"});
+    std::thread holder([&] {
+        QThread::msleep(30);
+        QFile file(lock);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("1234\nquorvex-cli\nanother-station\n");
+    });
     EXPECT_EQ(removeStaleStagingFolders(tree.path("program")), 0);
+    holder.join();
     EXPECT_TRUE(tree.exists("program/.quorvex-staging-AbC123/Sprint/file.txt"));
 
-    TempTree::setModified(lock, QDateTime::currentDateTime().addSecs(-20));
+    tree.writeBytes("program/.quorvex-staging-AbC123/.building.lock", "");
     EXPECT_EQ(removeStaleStagingFolders(tree.path("program")), 1);
     EXPECT_FALSE(tree.exists("program/.quorvex-staging-AbC123"));
 }
