@@ -1,6 +1,5 @@
 #include "sdl_audio_output.h"
 
-#include "media_player.h"
 #include "sdl_audio_device.h"
 
 #include <QDir>
@@ -69,10 +68,4 @@ void TSdlAudioOutput::halt()
 bool TSdlAudioOutput::isSounding() const
 {
     return m_music && m_device.soundingOutput() == this && Mix_PlayingMusic() != 0;
-}
-
-std::unique_ptr<IAudioPlayer> makeSdlAudioPlayer(TSdlAudioDevice &device)
-{
-    return std::make_unique<TMediaPlayer>(std::make_unique<TSdlAudioOutput>(device),
-                                          std::make_unique<TSteadyPlaybackClock>());
 }

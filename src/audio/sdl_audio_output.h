@@ -2,9 +2,6 @@
 
 #include "audio_output.h"
 
-#include <memory>
-
-class IAudioPlayer;
 class TSdlAudioDevice;
 struct _Mix_Music;
 
@@ -32,7 +29,3 @@ private:
     TSdlAudioDevice &m_device;
     _Mix_Music *m_music = nullptr;
 };
-
-// The program's audio player: SDL_mixer on the shared device, positions on a
-// steady clock.
-std::unique_ptr<IAudioPlayer> makeSdlAudioPlayer(TSdlAudioDevice &device);

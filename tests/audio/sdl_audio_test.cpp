@@ -1,4 +1,5 @@
 #include "audio_test_files.h"
+#include "audio/media_player.h"
 #include "audio/sdl_audio_device.h"
 #include "audio/sdl_audio_output.h"
 #include "audio/audio_player.h"
@@ -15,6 +16,11 @@
 // time to pass.
 
 namespace {
+
+std::unique_ptr<IAudioPlayer> makeSdlAudioPlayer(TSdlAudioDevice &device)
+{
+    return std::make_unique<TMediaPlayer>(std::make_unique<TSdlAudioOutput>(device), std::make_unique<TSteadyPlaybackClock>());
+}
 
 class EnvironmentOverride
 {

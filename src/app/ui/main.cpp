@@ -4,8 +4,7 @@
 #include "app/ui/application_setup.h"
 #include "app/ui/first_show_exit.h"
 #include "app/ui/main_window.h"
-#include "audio/sdl_audio_device.h"
-#include "audio/sdl_audio_output.h"
+#include "audio/audio_module.h"
 #include "audio/audio_player.h"
 #include "common/clock.h"
 #include "common/ui/qt_document_opener.h"
@@ -39,9 +38,9 @@ int main(int argc, char *argv[])
 
     TQtMessageBoxes messages;
     TSystemClock clock;
-    TSdlAudioDevice audioDevice;
-    const std::unique_ptr<IAudioPlayer> audio = makeSdlAudioPlayer(audioDevice);
-    const std::unique_ptr<IAudioPlayer> listeningAudio = makeSdlAudioPlayer(audioDevice);
+    TAudioModule audioModule(TAudioModule::CandidatePaths(QCoreApplication::applicationDirPath()));
+    const std::unique_ptr<IAudioPlayer> audio = makeModuleAudioPlayer(audioModule);
+    const std::unique_ptr<IAudioPlayer> listeningAudio = makeModuleAudioPlayer(audioModule);
     TQtDocumentOpener opener(messages);
     TfmMain window(messages, clock, *audio, *listeningAudio, opener);
     messages.setParent(&window);

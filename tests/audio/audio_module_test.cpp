@@ -1,0 +1,124 @@
+#include "audio_test_files.h"
+#include "audio/audio_module.h"
+#include "support/temp_tree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+// The program's side of the sound module. This test program links no sound
+// library itself, so it can see when the module brings them in.
+
+namespace {
+
+const QString BuiltModule = QStringLiteral(QUORVEX_TEST_AUDIO_MODULE);
+
+bool soundLibrariesLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("libSDL2_mixer");
+}
+
+#ifdef Q_OS_LINUX
+TEST(AudioModule, TheSoundLibrariesComeWithTheFirstFilePlayed)
+{
+    TempTree tree;
+    const QString wav = tree.writeBytes("pileup.wav", wavBytes({8000, 1, 16, 24000, false, -1}));
+    QStringList notices;
+    // The first place holds no module; the second does.
+    TAudioModule module({tree.path("missing/quorvex-sdl-audio.so"), BuiltModule},
+                        [&notices](const QString &text) { notices << text; });
+    auto player = makeModuleAudioPlayer(module);
+    auto listening = makeModuleAudioPlayer(module);
+    if (soundLibrariesLoaded())
+        GTEST_SKIP() << "an earlier test in this process has loaded them";
+
+    QString error;
+    ASSERT_TRUE(player->open(wav, &error)) << error.toStdString();
+    EXPECT_TRUE(module.isLoaded());
+    EXPECT_TRUE(soundLibrariesLoaded());
+    EXPECT_EQ(player->lengthMs(), 3000);
+    player->play();
+    EXPECT_TRUE(player->isPlaying());
+    ASSERT_TRUE(listening->open(wav, &error)) << error.toStdString();
+    player->stop();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
+}
+#endif
+
+// The program finds the module beside it (the build and portable folders) and
+// in the library folder of an installation under the same prefix.
+TEST(AudioModule, IsFoundBesideTheProgramAndWhereItIsInstalled)
+{
+    TempTree tree;
+    const QString installed = tree.path(QStringLiteral("usr/" QUORVEX_AUDIO_MODULE_INSTALL_DIR "/quorvex-sdl-audio.so"));
+    for (const QString &copy : {tree.path("portable/quorvex-sdl-audio.so"), installed}) {
+        QDir().mkpath(QFileInfo(copy).path());
+        ASSERT_TRUE(QFile::copy(BuiltModule, copy));
+    }
+    tree.makeFolder("usr/bin");
+    for (const char *programDir : {"portable", "usr/bin"}) {
+        QStringList notices;
+        TAudioModule module(TAudioModule::CandidatePaths(tree.path(programDir)), [&notices](const QString &text) { notices << text; });
+        EXPECT_NE(module.makeOutput(), nullptr) << programDir;
+        EXPECT_TRUE(module.isLoaded()) << programDir;
+        EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
+    }
+}
+
+struct TNoModuleCase
+{
+    const char *label;
+    // Makes what lies where the module should be; gives its path.
+    QString (*make)(TempTree &tree);
+    // What the notice names.
+    const char *reason;
+};
+
+class AudioModuleWithout : public ::testing::TestWithParam<TNoModuleCase>
+{
+};
+
+TEST_P(AudioModuleWithout, ItSaysSoOnceAndPlayersKeepTimeSilently)
+{
+    TempTree tree;
+    const QString wav = tree.writeBytes("pileup.wav", wavBytes({8000, 1, 16, 16000, false, -1}));
+    const QString where = GetParam().make(tree);
+    QStringList notices;
+    TAudioModule module({where}, [&notices](const QString &text) { notices << text; });
+    auto player = makeModuleAudioPlayer(module);
+    auto listening = makeModuleAudioPlayer(module);
+    for (IAudioPlayer *each : {player.get(), listening.get()}) {
+        QString error;
+        ASSERT_TRUE(each->open(wav, &error)) << error.toStdString();
+        EXPECT_EQ(each->lengthMs(), 2000);
+        each->play();
+        EXPECT_TRUE(each->isPlaying());
+        each->stop();
+    }
+    EXPECT_FALSE(module.isLoaded());
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("the audio plays silently"))) << notices.first().toStdString();
+    EXPECT_TRUE(notices.first().contains(QString::fromLatin1(GetParam().reason))) << notices.first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AudioModuleWithout,
+    ::testing::Values(
+        TNoModuleCase{"Missing", [](TempTree &tree) { return tree.path("quorvex-sdl-audio.so"); }, "no quorvex-sdl-audio.so in"},
+        TNoModuleCase{"AFolder", [](TempTree &tree) { return tree.makeFolder("quorvex-sdl-audio.so"); }, "no quorvex-sdl-audio.so in"},
+        TNoModuleCase{"AFifo", [](TempTree &tree) { return tree.makeFifo("quorvex-sdl-audio.so"); }, "no quorvex-sdl-audio.so in"},
+        TNoModuleCase{"NotAnObject", [](TempTree &tree) { return tree.writeBytes("quorvex-sdl-audio.so", "not a shared object\n"); },
+                      "quorvex-sdl-audio.so"},
+        // A shared object without the entry (the sound libraries' own).
+        TNoModuleCase{"WithoutTheEntry",
+                      [](TempTree &) { return QStringLiteral(QUORVEX_TEST_OTHER_SHARED_OBJECT); },
+                      "QuorvexCreateAudioBackend"}),
+    [](const ::testing::TestParamInfo<TNoModuleCase> &info) { return std::string(info.param.label); });
+
+} // namespace
