@@ -893,6 +893,48 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)
     EXPECT_TRUE(opener.opened.at(1).startsWith("https://"));
 }
 
+// The start shows the window first: the temporaries a killed save left in
+// the pileups' folders are removed, and the watch on the shared folders
+// starts, once the window has been painted (or a second after the start, for
+// a window started minimised). What another station does meanwhile is then
+// read all the same.
+TEST_F(MainWindowTest, FoldersAreTidiedAndWatchedOnceTheWindowIsOnTheScreen)
+{
+    const QString killedSave = "data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc";
+    TempTree::setModified(tree.writeBytes(killedSave, "x"), QDateTime::currentDateTime().addSecs(-3600));
+    startUp();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tree.exists(killedSave));
+    definePileupElsewhere("Charlie");
+    EXPECT_FALSE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (!actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie") && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"));
+    EXPECT_FALSE(tree.exists(killedSave));
+}
+
+TEST_F(MainWindowTest, AWindowNotPaintedTidiesAndWatchesASecondAfterTheStart)
+{
+    const QString killedSave = "data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc";
+    TempTree::setModified(tree.writeBytes(killedSave, "x"), QDateTime::currentDateTime().addSecs(-3600));
+    startUp();
+    definePileupElsewhere("Charlie");
+    QDeadlineTimer deadline(TfmMain::AfterShowAtTheLatest * 30);
+    while (!actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie") && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"));
+    EXPECT_FALSE(tree.exists(killedSave));
+    EXPECT_FALSE(window.isVisible());
+}
+
 // Two stations on one data folder: what one does reaches the other's menus
 // and open board through the watch on the shared folders, with no restart
 // and no Refresh pressed.
@@ -906,7 +948,11 @@ TEST_F(MainWindowTest, TwoWindowsOnOneDataFolderFollowEachOthersRuns)
     TfmMain other(otherMessages, otherClock, otherAudio, otherListening, otherOpener);
     startUp();
     other.startUp(tree.path("program"), tree.path("data"));
-    // The event loop's first turn, as after every start: the watches take the folders as they are.
+    // On the screen, as at every station: the watches take the folders as they are.
+    for (TfmMain *each : {&window, &other}) {
+        each->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(each));
+    }
     QCoreApplication::processEvents();
     const auto waitFor = [](const std::function<bool()> &done) {
         // Far longer than a change takes to arrive; the test only waits as long as it needs.

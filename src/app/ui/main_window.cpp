@@ -434,8 +434,22 @@ void TfmMain::startUp(const QString &programFolder, const QString &dataFolder)
     centralWidget()->layout()->activate();
     m_instructHeight = moInstruct->height() + centralWidget()->layout()->spacing();
     centreOnScreen();
-    m_tidyPending = true;
     m_watch = std::make_unique<TSharedFolderWatch>([this] { return watchedFolders(); }, [this] { Refresh(); });
+    m_afterShowPending = true;
+    QTimer::singleShot(AfterShowAtTheLatest, this, [this] { afterFirstShow(); });
+}
+
+// What waits until the window is on the screen, so that a pileup of many runs
+// does not keep it from showing: tidying the pileups' folders, and the watch,
+// whose first look lists every shared folder (and then has the window read
+// its data again, so that nothing done elsewhere meanwhile is missed). A
+// window not painted by then (started minimised) does it all the same.
+void TfmMain::afterFirstShow()
+{
+    if (!m_afterShowPending)
+        return;
+    m_afterShowPending = false;
+    m_controller.RemovePileupTemporaries();
     m_watch->start();
 }
 
@@ -539,12 +553,8 @@ bool TfmMain::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         m_controller.Activate();
-    // The folders are tidied once the window is on the screen, so that a
-    // pileup of many runs does not keep it from showing.
-    if (event->type() == QEvent::Paint && m_tidyPending) {
-        m_tidyPending = false;
-        QTimer::singleShot(0, this, [this] { m_controller.RemovePileupTemporaries(); });
-    }
+    if (event->type() == QEvent::Paint && m_afterShowPending)
+        QTimer::singleShot(0, this, [this] { afterFirstShow(); });
     return QMainWindow::event(event);
 }
 

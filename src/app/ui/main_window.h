@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -54,6 +55,9 @@ public:
 
     // The construction steps that read the folders and the settings.
     void startUp(const QString &programFolder, const QString &dataFolder);
+    // The folders are tidied and watched once the window has been painted,
+    // or this long after startUp at the latest.
+    static constexpr std::chrono::milliseconds AfterShowAtTheLatest{1000};
 
     TMainController &controller() { return m_controller; }
     QMenu *pileupMenu(TPileupMenu menu) const { return m_pileupMenus.value(menu); }
@@ -147,6 +151,7 @@ private:
     // `rebuild` builds the board again while it is open (Refresh).
     void showBoard(const TScoreboard &board, std::function<bool(TScoreboard *)> rebuild, bool afterRun = false);
     QStringList watchedFolders() const;
+    void afterFirstShow();
     void centreOnScreen();
     void setWindowHeight(int height);
     TfmScoreHistory *scoreHistoryWindow();
@@ -189,7 +194,7 @@ private:
     QMenu *m_styleMenu = nullptr;
     int m_fullHeight = 0;
     int m_instructHeight = 0;
-    bool m_tidyPending = false;
+    bool m_afterShowPending = false;
     // Builds the open scoreboard again; empty while none is open.
     std::function<bool(TScoreboard *)> m_openBoard;
     QStringList m_openBoardFolders;
