@@ -65,6 +65,10 @@ void TFileLock::clearAbandoned(const QString &file)
 {
     const QFileInfo info(file);
     const QString lockFile = info.dir().filePath(info.completeBaseName() + QStringLiteral(".lock"));
+    // Nearly always there is none, and taking one over to find that out
+    // would make one and sync it to the disk.
+    if (!QFileInfo::exists(lockFile))
+        return;
     QLockFile lock(lockFile);
     lock.setStaleLockTime(StaleAfter);
     if (lock.tryLock(0)) {

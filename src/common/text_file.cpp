@@ -115,14 +115,25 @@ bool writeTextFile(const QString &path, const QStringList &lines, TextEncoding r
     return writeFileAtomically(path, textFileBytes(lines, readAs), error);
 }
 
+namespace {
+
+bool fileHoldsBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile in;
+    return openForReading(in, path) && in.size() == bytes.size() && in.readAll() == bytes;
+}
+
+} // namespace
+
+bool textFileHolds(const QString &path, const QStringList &lines, TextEncoding readAs)
+{
+    return fileHoldsBytes(path, textFileBytes(lines, readAs));
+}
+
 bool writeTextFileIfChanged(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)
 {
     const QByteArray bytes = textFileBytes(lines, readAs);
-    QFile in;
-    if (openForReading(in, path) && in.size() == bytes.size() && in.readAll() == bytes)
-        return true;
-    in.close();
-    return writeFileAtomically(path, bytes, error);
+    return fileHoldsBytes(path, bytes) || writeFileAtomically(path, bytes, error);
 }
 
 bool writeTextFileAsSpelt(const QString &path, const QStringList &lines, TextEncoding readAs, QString *error)

@@ -61,6 +61,9 @@ TReadOutcome readTextUnlessGone(const QString &path, QString *text, QString *err
 bool writeTextFile(const QString &path, const QStringList &lines,
                    TextEncoding readAs = TextEncoding::Utf8, QString *error = nullptr);
 
+// True when the file holds exactly the bytes writeTextFile would give it.
+bool textFileHolds(const QString &path, const QStringList &lines, TextEncoding readAs = TextEncoding::Utf8);
+
 // writeTextFile, except that a file that already holds exactly the bytes it
 // would get is left alone: nothing is written or synced to the disk.
 bool writeTextFileIfChanged(const QString &path, const QStringList &lines,

@@ -196,10 +196,37 @@ TNameList TScoreHistoryFile::Merge(const TNameList &backup, const QStringList &i
     return merged;
 }
 
+namespace {
+
+// True when both copies hold what a sync would write: the backup's rows
+// merged with the installed ones. Read without the lock: every write replaces
+// a file whole, so each read sees one whole version of it. Anything unread or
+// unusual counts as "not written", for the locked sync to deal with.
+bool syncIsWritten(const QString &installedFile, const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile)
+{
+    TNameList installed;
+    if (fileExists(installedFile) && !installed.loadFromFile(installedFile))
+        return false;
+    TNameList backup;
+    if (!fileExists(scoreHistoryBackupFile) || !backup.loadFromFile(scoreHistoryBackupFile))
+        return false;
+    const TNameList merged = TScoreHistoryFile::Merge(backup, installed.lines());
+    return textFileHolds(scoreHistoryBackupFile, merged.lines(), merged.encoding())
+        && textFileHolds(scoreHistoryFile, merged.lines(), merged.encoding());
+}
+
+} // namespace
+
 bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreHistoryFile,
                              const QString &scoreHistoryBackupFile, QString *error,
                              std::chrono::milliseconds lockWait)
 {
+    // Most starts merge to the very rows both copies hold already. That is
+    // found without the lock, which spares making the lock file and syncing
+    // it to the disk at every start, and waiting for a station that is
+    // changing the file meanwhile: its change reaches this one as any other.
+    if (syncIsWritten(installedFile, scoreHistoryFile, scoreHistoryBackupFile))
+        return true;
     // Everything is read and merged before anything is written, and each file
     // is written once with its final rows (the backup first, as everywhere):
     // a start that dies or fails half-way leaves each file as it was or as it
@@ -220,8 +247,6 @@ bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreH
     if (!backup.loadFromFile(scoreHistoryBackupFile, error))
         return false;
 
-    // Most starts merge to the very rows the files hold: those are not
-    // written again, which spares two syncs to the disk at every start.
     const TNameList merged = Merge(backup, installed.lines());
     return writeTextFileIfChanged(scoreHistoryBackupFile, merged.lines(), merged.encoding(), error)
         && writeTextFileIfChanged(scoreHistoryFile, merged.lines(), merged.encoding(), error);

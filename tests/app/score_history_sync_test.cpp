@@ -1,5 +1,6 @@
 #include "app/app_folders.h"
 #include "app/score_history_sync.h"
+#include "common/file_lock.h"
 #include "support/temp_tree.h"
 
 #include <QDateTime>
@@ -118,6 +119,31 @@ TEST_F(SyncTest, AStartThatChangesNothingWritesNeitherFile)
     ASSERT_TRUE(SyncScoreHistory(folders));
     EXPECT_EQ(tree.readBytes("data/ScoreHistory.csv"), merged);
     EXPECT_EQ(modified("data/ScoreHistoryBackUp.csv"), old);
+}
+
+// A start with nothing to merge does not wait for a station that is changing
+// the score history meanwhile, nor takes its lock; one with rows to merge
+// waits for it and changes nothing when it cannot have it.
+TEST_F(SyncTest, OnlyAStartWithRowsToMergeTakesTheLock)
+{
+    tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,YES,NO,12"});
+    tree.writeLines("data/ScoreHistoryBackUp.csv", {"Mine,N/A,0,0,0,YES,NO,10"});
+    ASSERT_TRUE(SyncScoreHistory(folders));
+    const QByteArray merged = tree.readBytes("data/ScoreHistory.csv");
+
+    TResult<TFileLock> held = TFileLock::acquireFor(folders.scoreHistoryFile, std::chrono::milliseconds(0));
+    ASSERT_TRUE(held.ok());
+    QString error;
+    EXPECT_TRUE(SyncScoreHistory(folders, &error, std::chrono::milliseconds(50))) << error.toStdString();
+
+    tree.writeLines("program/ScoreHistory.csv", {"Alpha,N/A,0,0,0,YES,NO,12", "Bravo,N/A,0,0,0,YES,NO,8"});
+    EXPECT_FALSE(SyncScoreHistory(folders, &error, std::chrono::milliseconds(50)));
+    EXPECT_TRUE(error.contains("is being changed by")) << error.toStdString();
+    EXPECT_EQ(tree.readBytes("data/ScoreHistory.csv"), merged);
+
+    held->release();
+    ASSERT_TRUE(SyncScoreHistory(folders, &error, std::chrono::milliseconds(50))) << error.toStdString();
+    EXPECT_TRUE(tree.readLines("data/ScoreHistory.csv").contains("Bravo,N/A,0,0,0,YES,NO,8"));
 }
 
 } // namespace
