@@ -4,6 +4,7 @@
 #include "app/ui/application_setup.h"
 #include "app/ui/first_show_exit.h"
 #include "app/ui/main_window.h"
+#include "app/ui/window_icon.h"
 #include "audio/audio_module.h"
 #include "audio/audio_player.h"
 #include "common/clock.h"
@@ -11,7 +12,6 @@
 #include "common/ui/qt_message_boxes.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -31,10 +31,7 @@ int main(int argc, char *argv[])
     PrepareApplication();
     // Ties the windows to the menu entry (Wayland) and gives them its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("net.tavrik.Quorvex"));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/net.tavrik.Quorvex-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramWindowIcon());
 
     TQtMessageBoxes messages;
     TSystemClock clock;
