@@ -637,18 +637,27 @@ TEST_F(MainWindowTest, HidingTheInstructionsShrinksTheWindowByTheBox)
     EXPECT_EQ(control<QPlainTextEdit>(window, "moInstruct")->height(), box);
 }
 
-// Start-up makes only the main window, and tidies what killed saves left in
-// the pileups' folders once the window shows.
-TEST_F(MainWindowTest, TheWindowShowsFirstAndThenTidiesThePileupFolders)
+// Start-up makes only the main window. Once it shows, it tidies what killed
+// saves left in the pileups' folders and starts the watch on the shared
+// folders, which then reads what another station did meanwhile.
+TEST_F(MainWindowTest, TheWindowShowsFirstAndThenTidiesAndWatchesThePileupFolders)
 {
-    tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc", "half");
+    // Old enough to be a killed save's, not one in progress elsewhere.
+    TempTree::setModified(tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc", "half"),
+                          QDateTime::currentDateTime().addSecs(-3600));
     tree.writeBytes("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log", "K5ZZ\r\n");
     startUp();
     EXPECT_TRUE(window.findChildren<QDialog *>().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc"));
+    definePileupElsewhere("Charlie");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc"));
     EXPECT_TRUE(tree.exists("data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log"));
+    QTRY_VERIFY_WITH_TIMEOUT(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"), 30000);
 }
 
 TEST_F(MainWindowTest, EachEntryFieldIsNamedByItsLabel)
@@ -893,32 +902,8 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirDocuments)
     EXPECT_TRUE(opener.opened.at(1).startsWith("https://"));
 }
 
-// The start shows the window first: the temporaries a killed save left in
-// the pileups' folders are removed, and the watch on the shared folders
-// starts, once the window has been painted (or a second after the start, for
-// a window started minimised). What another station does meanwhile is then
-// read all the same.
-TEST_F(MainWindowTest, FoldersAreTidiedAndWatchedOnceTheWindowIsOnTheScreen)
-{
-    const QString killedSave = "data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc";
-    TempTree::setModified(tree.writeBytes(killedSave, "x"), QDateTime::currentDateTime().addSecs(-3600));
-    startUp();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(tree.exists(killedSave));
-    definePileupElsewhere("Charlie");
-    EXPECT_FALSE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"));
-
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QDeadlineTimer deadline(std::chrono::seconds(30));
-    while (!actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie") && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    EXPECT_TRUE(actionTexts(pileupMenu(TPileupMenu::StartPileup)).contains("Charlie"));
-    EXPECT_FALSE(tree.exists(killedSave));
-}
-
+// A window started minimised is not painted at once: it tidies and starts
+// its watch a second after the start all the same.
 TEST_F(MainWindowTest, AWindowNotPaintedTidiesAndWatchesASecondAfterTheStart)
 {
     const QString killedSave = "data/Demo Gentle/Logs/K1ABC_2019-03-05-1407.log.XyZabc";
