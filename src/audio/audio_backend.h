@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -23,3 +24,10 @@ public:
 // `notice` when it has to play silently.
 using CreateAudioBackendFunction = IAudioBackend *(*)(const IAudioBackend::Notice &notice);
 inline constexpr char CreateAudioBackendSymbol[] = "QuorvexCreateAudioBackend";
+
+// Where a notice goes when nobody asked for it: standard error, a line each.
+inline void WriteAudioNoticeToStandardError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}

@@ -5,15 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
-
-void writeToStandardError(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
 
 // Takes its output from the module at the first file it loads; without a
 // module it "loads" every file and sounds none, so the player keeps time.
@@ -57,7 +49,7 @@ private:
 const char *const TAudioModule::MissingNotice = "Quorvex: the sound module could not be loaded (%1); the audio plays silently.";
 
 TAudioModule::TAudioModule(QStringList candidates, IAudioBackend::Notice notice)
-    : m_candidates(std::move(candidates)), m_notice(notice ? std::move(notice) : IAudioBackend::Notice(writeToStandardError))
+    : m_candidates(std::move(candidates)), m_notice(notice ? std::move(notice) : IAudioBackend::Notice(WriteAudioNoticeToStandardError))
 {
 }
 
@@ -81,7 +73,7 @@ std::unique_ptr<IAudioOutput> TAudioModule::makeOutput()
     return m_backend ? m_backend->makeOutput() : nullptr;
 }
 
-bool TAudioModule::load()
+void TAudioModule::load()
 {
     QString problem;
     for (const QString &path : m_candidates) {
@@ -96,7 +88,7 @@ bool TAudioModule::load()
         }
         if (const auto create = reinterpret_cast<CreateAudioBackendFunction>(m_library.resolve(CreateAudioBackendSymbol))) {
             m_backend.reset(create(m_notice));
-            return true;
+            return;
         }
         problem = QStringLiteral("no %1 in %2").arg(QString::fromLatin1(CreateAudioBackendSymbol), QDir::toNativeSeparators(path));
         m_library.unload();
@@ -108,7 +100,6 @@ bool TAudioModule::load()
         problem = QStringLiteral("no %1 in %2").arg(QStringLiteral(QUORVEX_AUDIO_MODULE_FILE), folders.join(QStringLiteral(" or ")));
     }
     m_notice(QString::fromLatin1(MissingNotice).arg(problem));
-    return false;
 }
 
 std::unique_ptr<IAudioPlayer> makeModuleAudioPlayer(TAudioModule &module)

@@ -40,7 +40,7 @@ public:
     static const char *const MissingNotice;
 
 private:
-    bool load();
+    void load();
 
     QStringList m_candidates;
     IAudioBackend::Notice m_notice;

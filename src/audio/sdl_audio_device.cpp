@@ -1,9 +1,10 @@
 #include "sdl_audio_device.h"
 
+#include "audio_backend.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -11,18 +12,12 @@ constexpr int MixerFrequency = 44100;
 constexpr int MixerChannels = 2;
 constexpr int MixerChunkFrames = 2048;
 
-void writeToStandardError(const QString &text)
-{
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 } // namespace
 
 const char *const TSdlAudioDevice::SilentNotice = "Quorvex: no sound device could be opened (%1); the audio plays silently.";
 
 TSdlAudioDevice::TSdlAudioDevice(Notice notice)
-    : m_notice(notice ? std::move(notice) : Notice(writeToStandardError))
+    : m_notice(notice ? std::move(notice) : Notice(WriteAudioNoticeToStandardError))
 {
 }
 

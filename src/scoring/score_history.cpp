@@ -198,21 +198,30 @@ TNameList TScoreHistoryFile::Merge(const TNameList &backup, const QStringList &i
 
 namespace {
 
-// True when both copies hold what a sync would write: the backup's rows
-// merged with the installed ones. Read without the lock: every write replaces
-// a file whole, so each read sees one whole version of it. Anything unread or
-// unusual counts as "not written", for the locked sync to deal with.
-bool syncIsWritten(const QString &installedFile, const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile)
+// The rows a sync gives both copies: the backup's rows merged with the
+// installed ones, or the installed ones alone while there is no backup.
+// None, with the reason in `error`, when a file cannot be read.
+std::optional<TNameList> syncedRows(const QString &installedFile, const QString &scoreHistoryBackupFile, QString *error)
 {
     TNameList installed;
-    if (fileExists(installedFile) && !installed.loadFromFile(installedFile))
-        return false;
+    if (fileExists(installedFile) && !installed.loadFromFile(installedFile, error))
+        return std::nullopt;
+    if (!fileExists(scoreHistoryBackupFile))
+        return installed;
     TNameList backup;
-    if (!fileExists(scoreHistoryBackupFile) || !backup.loadFromFile(scoreHistoryBackupFile))
-        return false;
-    const TNameList merged = TScoreHistoryFile::Merge(backup, installed.lines());
-    return textFileHolds(scoreHistoryBackupFile, merged.lines(), merged.encoding())
-        && textFileHolds(scoreHistoryFile, merged.lines(), merged.encoding());
+    if (!backup.loadFromFile(scoreHistoryBackupFile, error))
+        return std::nullopt;
+    return TScoreHistoryFile::Merge(backup, installed.lines());
+}
+
+// True when both copies hold what a sync would write. Read without the lock:
+// every write replaces a file whole, so each read sees one whole version of
+// it. Anything unread counts as "not written", for the locked sync to report.
+bool syncIsWritten(const QString &installedFile, const QString &scoreHistoryFile, const QString &scoreHistoryBackupFile)
+{
+    const std::optional<TNameList> rows = syncedRows(installedFile, scoreHistoryBackupFile, nullptr);
+    return rows && textFileHolds(scoreHistoryBackupFile, rows->lines(), rows->encoding())
+        && textFileHolds(scoreHistoryFile, rows->lines(), rows->encoding());
 }
 
 } // namespace
@@ -236,18 +245,7 @@ bool TScoreHistoryFile::Sync(const QString &installedFile, const QString &scoreH
     const std::optional<TFileLock> lock = lockScoreHistory(scoreHistoryFile, error, lockWait);
     if (!lock)
         return false;
-    TNameList installed;
-    if (fileExists(installedFile) && !installed.loadFromFile(installedFile, error))
-        return false;
-
-    if (!fileExists(scoreHistoryBackupFile))
-        return installed.saveToFile(scoreHistoryBackupFile, error) && installed.saveToFile(scoreHistoryFile, error);
-
-    TNameList backup;
-    if (!backup.loadFromFile(scoreHistoryBackupFile, error))
-        return false;
-
-    const TNameList merged = Merge(backup, installed.lines());
-    return writeTextFileIfChanged(scoreHistoryBackupFile, merged.lines(), merged.encoding(), error)
-        && writeTextFileIfChanged(scoreHistoryFile, merged.lines(), merged.encoding(), error);
+    const std::optional<TNameList> rows = syncedRows(installedFile, scoreHistoryBackupFile, error);
+    return rows && writeTextFileIfChanged(scoreHistoryBackupFile, rows->lines(), rows->encoding(), error)
+        && writeTextFileIfChanged(scoreHistoryFile, rows->lines(), rows->encoding(), error);
 }
