@@ -1,9 +1,7 @@
 #include "audio_module.h"
 
 #include "media_player.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "common/module_library.h"
 
 namespace {
 
@@ -59,9 +57,7 @@ TAudioModule::~TAudioModule() = default;
 
 QStringList TAudioModule::CandidatePaths(const QString &programDir)
 {
-    const QString file = QStringLiteral(QUORVEX_AUDIO_MODULE_FILE);
-    return {QDir(programDir).filePath(file),
-            QDir::cleanPath(QDir(programDir).filePath(QStringLiteral("../" QUORVEX_AUDIO_MODULE_INSTALL_DIR "/") + file))};
+    return ModuleCandidatePaths(programDir, QStringLiteral(QUORVEX_AUDIO_MODULE_FILE));
 }
 
 std::unique_ptr<IAudioOutput> TAudioModule::makeOutput()
@@ -76,28 +72,10 @@ std::unique_ptr<IAudioOutput> TAudioModule::makeOutput()
 void TAudioModule::load()
 {
     QString problem;
-    for (const QString &path : m_candidates) {
-        // A path that is not a file (nothing there, a folder) is not worth
-        // the loader's message.
-        if (!QFileInfo(path).isFile())
-            continue;
-        m_library.setFileName(path);
-        if (!m_library.load()) {
-            problem = m_library.errorString();
-            continue;
-        }
-        if (const auto create = reinterpret_cast<CreateAudioBackendFunction>(m_library.resolve(CreateAudioBackendSymbol))) {
-            m_backend.reset(create(m_notice));
-            return;
-        }
-        problem = QStringLiteral("no %1 in %2").arg(QString::fromLatin1(CreateAudioBackendSymbol), QDir::toNativeSeparators(path));
-        m_library.unload();
-    }
-    if (problem.isEmpty()) {
-        QStringList folders;
-        for (const QString &path : m_candidates)
-            folders << QDir::toNativeSeparators(QFileInfo(path).path());
-        problem = QStringLiteral("no %1 in %2").arg(QStringLiteral(QUORVEX_AUDIO_MODULE_FILE), folders.join(QStringLiteral(" or ")));
+    if (const auto create = reinterpret_cast<CreateAudioBackendFunction>(
+            LoadModuleEntry(m_library, m_candidates, CreateAudioBackendSymbol, &problem))) {
+        m_backend.reset(create(m_notice));
+        return;
     }
     m_notice(QString::fromLatin1(MissingNotice).arg(problem));
 }

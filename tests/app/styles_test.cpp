@@ -2,6 +2,7 @@
 #include "common/ui/chart_panel.h"
 #include "common/ui/report_list_view.h"
 #include "support/case_name.h"
+#include "support/chart_of.h"
 #include "support/colour_contrast.h"
 
 #include <QApplication>
@@ -97,7 +98,8 @@ TEST_P(StyleTest, ChartsTakeTheLookOfTheStyle)
     TChartData data;
     data.series.append({QStringLiteral("K1ABC"), {{0, 0}, {10, 5}}});
     panel.setChart(data);
-    EXPECT_EQ(panel.chart()->theme() == QChart::ChartThemeDark, GetParam().dark);
+    ASSERT_NE(chartOf(&panel), nullptr);
+    EXPECT_EQ(chartOf(&panel)->theme() == QChart::ChartThemeDark, GetParam().dark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyleTest,

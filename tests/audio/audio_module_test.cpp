@@ -56,7 +56,7 @@ TEST(AudioModule, TheSoundLibrariesComeWithTheFirstFilePlayed)
 TEST(AudioModule, IsFoundBesideTheProgramAndWhereItIsInstalled)
 {
     TempTree tree;
-    const QString installed = tree.path(QStringLiteral("usr/" QUORVEX_AUDIO_MODULE_INSTALL_DIR "/quorvex-sdl-audio.so"));
+    const QString installed = tree.path(QStringLiteral("usr/" QUORVEX_MODULE_INSTALL_DIR "/quorvex-sdl-audio.so"));
     for (const QString &copy : {tree.path("portable/quorvex-sdl-audio.so"), installed}) {
         QDir().mkpath(QFileInfo(copy).path());
         ASSERT_TRUE(QFile::copy(BuiltModule, copy));

@@ -2,6 +2,7 @@
 #include "review/calls_over_time.h"
 #include "review/ui/run_review_window.h"
 #include "run_review_fixture.h"
+#include "support/chart_of.h"
 #include "support/controls.h"
 #include "support/fake_audio_player.h"
 #include "support/fake_message_boxes.h"
@@ -122,7 +123,8 @@ TEST_F(RunReviewWindowTest, ShowsTheRunJustEndedWithItsCallsCountedAsTheScore)
 TEST_F(RunReviewWindowTest, TheChartShowsTheRunTheTopFiveAndTheAverage)
 {
     whileShown(RunReviewFixture::Run, [](TfmReviewRun &w) {
-        QChart *chart = control<TChartPanel>(w, "chCalls")->chart();
+        QChart *chart = chartOf(control<TChartPanel>(w, "chCalls"));
+        ASSERT_NE(chart, nullptr);
         ASSERT_EQ(chart->series().size(), 5);
         QStringList names;
         for (QAbstractSeries *series : chart->series())
@@ -142,7 +144,7 @@ TEST_F(RunReviewWindowTest, TheChartShowsTheRunTheTopFiveAndTheAverage)
 
         // A paper run has no line of its own, and the chart says so.
         control<QComboBox>(w, "cbRun")->setCurrentIndex(2);
-        EXPECT_EQ(control<TChartPanel>(w, "chCalls")->chart()->series().size(), 4);
+        EXPECT_EQ(chartOf(control<TChartPanel>(w, "chCalls"))->series().size(), 4);
         EXPECT_EQ(control<TChartPanel>(w, "chCalls")->note()->text(), CallsOverTimeTexts::PaperRun);
         EXPECT_EQ(listTexts(control<QListWidget>(w, "lvRight")), QStringList({"JA1QRP"}));
     });

@@ -4,6 +4,7 @@
 #include "common/ui/chart_window.h"
 #include "scoring/practice_trend.h"
 #include "scoring/ui/practice_history_window.h"
+#include "support/chart_of.h"
 #include "support/controls.h"
 #include "support/fake_clock.h"
 #include "support/fake_message_boxes.h"
@@ -151,7 +152,10 @@ TEST_F(PracticeHistoryWindowTest, ChartShowsTheAttemptsOfTheSelectedPileupAndSav
         EXPECT_TRUE(control<QPushButton>(shown, "bnChart")->isEnabled());
         whenModalShown<TfmChart>([&](TfmChart *chart) {
             caption = chart->windowTitle();
-            for (QAbstractSeries *line : control<TChartPanel>(chart, "chPractice")->chart()->series())
+            // Not an ASSERT: the chart must still be closed below.
+            const QChart *drawn = chartOf(control<TChartPanel>(chart, "chPractice"));
+            EXPECT_NE(drawn, nullptr);
+            for (QAbstractSeries *line : drawn ? drawn->series() : QList<QAbstractSeries *>())
                 series.append(QStringLiteral("%1:%2").arg(line->name()).arg(qobject_cast<QLineSeries *>(line)->count()));
             note = control<TChartPanel>(chart, "chPractice")->note()->text();
             QTest::mouseClick(control<QPushButton>(chart, "bnSavePng"), Qt::LeftButton);

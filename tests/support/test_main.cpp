@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #ifdef QUORVEX_WIDGET_TESTS
+#include "common/ui/chart_module.h"
+
 #include <QApplication>
 #else
 #include <QCoreApplication>
@@ -19,6 +21,7 @@ int main(int argc, char **argv)
     // Widget tests never need a display, also when ctest lists them at build time.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    TChartModule::SetProgramCandidates({QStringLiteral(QUORVEX_TEST_CHART_MODULE)});
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);

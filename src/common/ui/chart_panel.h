@@ -4,27 +4,34 @@
 
 #include <QWidget>
 
-class QChart;
-class QChartView;
+class IChartCanvas;
 class QLabel;
+class QVBoxLayout;
+class TChartModule;
 
-// Draws a chart the logic worked out (TChartData) with Qt Charts, with its
-// note underneath, in the light or dark look that suits the window's colours.
+// Draws a chart the logic worked out (TChartData), with its note underneath,
+// in the light or dark look that suits the window's colours. The drawing is
+// done by the chart module, loaded with the first chart; when it cannot be
+// loaded, the panel says why in place of the chart.
 class TChartPanel : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Draws through the program's chart module (TChartModule::Program()).
     explicit TChartPanel(const QString &objectName, QWidget *parent = nullptr);
+    TChartPanel(const QString &objectName, TChartModule &module, QWidget *parent = nullptr);
 
     void setChart(const TChartData &data);
     const TChartData &data() const { return m_data; }
 
-    QChart *chart() const;
-    QChartView *view() const { return m_view; }
+    // What stands where the chart goes: the module's canvas, or the text
+    // saying why there is none. Null until the first chart.
+    QWidget *canvas() const { return m_canvasWidget; }
     QLabel *note() const { return m_note; }
 
-    // The chart as a PNG picture of its size on screen.
+    // The chart as a PNG picture of its size on screen; empty when there is
+    // no chart.
     QByteArray pngBytes() const;
     // Writes the picture whole into `folder` under `fileName`; gives the path,
     // or empty text with the reason.
@@ -34,10 +41,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void makeCanvas();
     void draw();
 
+    TChartModule &m_module;
     TChartData m_data;
-    QChartView *m_view;
+    IChartCanvas *m_canvas = nullptr;
+    QWidget *m_canvasWidget = nullptr;
+    // Why no chart can be drawn; empty while one can.
+    QString m_problem;
+    QVBoxLayout *m_layout;
     QLabel *m_note;
     bool m_drawnDark = false;
 };
