@@ -7,6 +7,7 @@
 #include "library/admin_question.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -43,6 +44,14 @@ bool copyPileupFolder(const QString &source, const QString &incomingFolder, cons
     return false;
 }
 
+// The installation's own layout, spelt exactly: looked up without regard to
+// case, a portable folder's missing "../share" would list its parent folder,
+// Downloads say, at every start.
+bool hasShippedFiles(const QString &executableFolder)
+{
+    return QFileInfo(ShippedFilesFolder(executableFolder)).isDir();
+}
+
 } // namespace
 
 QString ShippedFilesFolder(const QString &executableFolder)
@@ -66,7 +75,7 @@ TProgramLayout FindProgramLayout(const QString &executableFolder, const QString 
     if (fileExists(childPath(executableFolder, ScoreHistoryName)))
         return layout;
     const QString shipped = ShippedFilesFolder(executableFolder);
-    if (folderExists(shipped) || !executableFolderWritable) {
+    if (hasShippedFiles(executableFolder) || !executableFolderWritable) {
         layout.programFolder = userProgramFolder;
         layout.shippedFolder = shipped;
     }
@@ -79,7 +88,7 @@ TProgramLayout FindProgramLayout(const QString &executableFolder, const QString 
     // cannot make unnamed temporary files, the probe is a file in the folder,
     // and root's start of the installed program has no business in /usr/bin.
     const bool decided = fileExists(childPath(executableFolder, ScoreHistoryName))
-        || folderExists(ShippedFilesFolder(executableFolder));
+        || hasShippedFiles(executableFolder);
     return FindProgramLayout(executableFolder, userProgramFolder, decided || CanWriteInFolder(executableFolder));
 }
 

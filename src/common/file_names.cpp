@@ -2,7 +2,6 @@
 
 #include "file_system.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 bool isPortableFileName(const QString &name)
@@ -55,9 +54,27 @@ bool IsReportFileName(const QString &path)
     return isKind(path, QLatin1String("RP_"), Qt::CaseSensitive, QLatin1String(".csv"));
 }
 
+// QSaveFile's temporary: the target's name and six random letters,
+// "calls.txt.AbCdEf". Matched by hand, not with a regular expression: every
+// listing of a folder asks this of each of its names, and the expression cost
+// more than the listing itself.
 bool IsOwnTemporaryFileName(const QString &path)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+\\.(log|txt|csv|rst|wav|mp3)\\.[A-Za-z]{6}$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern.match(fileNameOf(path)).hasMatch();
+    constexpr qsizetype Letters = 6;
+    constexpr qsizetype Extension = 4; // ".log"
+    const QString name = fileNameOf(path);
+    const qsizetype dot = name.size() - Letters - 1;
+    if (dot - Extension < 1 || name.at(dot) != u'.')
+        return false;
+    for (qsizetype i = dot + 1; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    const QStringView extension = QStringView(name).mid(dot - Extension, Extension);
+    for (const char *kind : {".log", ".txt", ".csv", ".rst", ".wav", ".mp3"}) {
+        if (extension.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }

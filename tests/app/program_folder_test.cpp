@@ -18,7 +18,7 @@ struct LayoutCase
 {
     const char *name;
     const char *historyBesideExecutable; // nullptr: none
-    bool shareBeside;
+    const char *shareBeside; // the shipped files' folder beside bin, nullptr: none
     bool writable;
     bool installed;
 };
@@ -35,7 +35,7 @@ TEST_P(ProgramLayout, FollowsTheFilesBesideTheExecutable)
     if (c.historyBesideExecutable)
         tree.writeLines(QStringLiteral("prefix/bin/") + QLatin1String(c.historyBesideExecutable), {"Alpha,N/A,0,0,0,YES,NO,12"});
     if (c.shareBeside)
-        tree.makeFolder("prefix/share/quorvex");
+        tree.makeFolder(QStringLiteral("prefix/") + QLatin1String(c.shareBeside));
     const QString user = tree.path("home/Quorvex/Program");
 
     const TProgramLayout layout = FindProgramLayout(tree.path("prefix/bin"), user, c.writable);
@@ -50,16 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A build or portable folder keeps its files beside the executable,
         // even where it cannot be written.
-        LayoutCase{"portable", "ScoreHistory.csv", false, true, false},
-        LayoutCase{"portable read only", "ScoreHistory.csv", false, false, false},
-        LayoutCase{"portable beside a share folder", "ScoreHistory.csv", true, true, false},
-        LayoutCase{"history in other letter case", "scorehistory.CSV", false, false, false},
+        LayoutCase{"portable", "ScoreHistory.csv", nullptr, true, false},
+        LayoutCase{"portable read only", "ScoreHistory.csv", nullptr, false, false},
+        LayoutCase{"portable beside a share folder", "ScoreHistory.csv", "share/quorvex", true, false},
+        LayoutCase{"history in other letter case", "scorehistory.CSV", nullptr, false, false},
         // Installed: by root too, or into a prefix the user owns.
-        LayoutCase{"installed", nullptr, true, false, true},
-        LayoutCase{"installed in a writable prefix", nullptr, true, true, true},
-        LayoutCase{"read only without shipped files", nullptr, false, false, true},
+        LayoutCase{"installed", nullptr, "share/quorvex", false, true},
+        LayoutCase{"installed in a writable prefix", nullptr, "share/quorvex", true, true},
+        // The installation's own folders are spelt exactly.
+        LayoutCase{"share folder in other letter case", nullptr, "Share/Quorvex", true, false},
+        LayoutCase{"read only without shipped files", nullptr, nullptr, false, true},
         // A lone executable in a folder of the user's own.
-        LayoutCase{"lone executable", nullptr, false, true, false}),
+        LayoutCase{"lone executable", nullptr, nullptr, true, false}),
     CaseName());
 
 TEST(ProgramLayout, AWritableFolderWithoutFilesStaysTheProgramFolder)

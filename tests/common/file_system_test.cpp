@@ -158,6 +158,20 @@ TEST(FileNames, PortableNames)
         EXPECT_FALSE(isPortableFileName(bad)) << bad;
 }
 
+// A killed save leaves the file's name with six letters after it
+// ("calls.txt.AbCdEf"); nothing else may pass for one, or tidying removes it.
+TEST(FileNames, OwnTemporaryNames)
+{
+    for (const char *temporary : {"K1ABC_2019-03-05-1407.log.AbCdEf", "data/Logs/x.LOG.abcdef", "ScoreHistory.csv.QWERTY",
+                                  "a.Txt.zzzzzz", "n.rst.abcdef", "s.wav.ABCDEF", "s.mp3.aBcDeF", "..log.abcdef",
+                                  "d.x/\u00e9.log.abcdef"})
+        EXPECT_TRUE(IsOwnTemporaryFileName(QString::fromUtf8(temporary))) << temporary;
+    for (const char *other : {"", "x.log", ".log.abcdef", "dir/.log.abcdef", "x.log.abcde", "x.log.abcdefg",
+                              "x.log.abc1ef", "x.log.abc_ef", "x.doc.abcdef", "x.logs.abcdef", "x.log-abcdef",
+                              "xlog.abcdef", "x.log.abcd\u00e9f", "x.log.abcdef/", "x.log.abcdef/y.txt"})
+        EXPECT_FALSE(IsOwnTemporaryFileName(QString::fromUtf8(other))) << other;
+}
+
 TEST(FileSystem, AFolderTreeIsCopiedAtEveryDepth)
 {
     TempTree tree;

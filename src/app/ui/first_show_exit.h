@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-// For timing the start-up (benchmarks/startup_ratio.sh): with the environment
+// For timing the start-up (benchmarks/ratio.sh -c startup): with the environment
 // variable QUORVEX_EXIT_AFTER_SHOW set, the program ends as soon as `window`
 // has been painted for the first time, without tearing anything down, so the
 // time from the command to its exit is the time to the window shown. The

@@ -3,10 +3,12 @@
 #include "app/program_options.h"
 #include "app/ui/application_setup.h"
 #include "app/ui/first_show_exit.h"
+#include "app/ui/font_configuration.h"
 #include "app/ui/main_window.h"
 #include "app/ui/window_icon.h"
 #include "audio/audio_module.h"
 #include "audio/audio_player.h"
+#include "common/background_task.h"
 #include "common/clock.h"
 #include "common/ui/qt_document_opener.h"
 #include "common/ui/qt_message_boxes.h"
@@ -27,6 +29,9 @@ int main(int argc, char *argv[])
             return *code;
     }
 
+    // The font configuration loads while the window system connects (see
+    // LoadFontConfiguration); the window waits for it before its first text.
+    TBackgroundTask fontConfiguration(LoadFontConfiguration);
     QApplication app(argc, argv);
     PrepareApplication();
     // Ties the windows to the menu entry (Wayland) and gives them its icon.
@@ -39,6 +44,7 @@ int main(int argc, char *argv[])
     const std::unique_ptr<IAudioPlayer> audio = makeModuleAudioPlayer(audioModule);
     const std::unique_ptr<IAudioPlayer> listeningAudio = makeModuleAudioPlayer(audioModule);
     TQtDocumentOpener opener(messages);
+    fontConfiguration.wait();
     TfmMain window(messages, clock, *audio, *listeningAudio, opener);
     messages.setParent(&window);
     QString fillError;
