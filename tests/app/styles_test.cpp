@@ -102,6 +102,26 @@ TEST_P(StyleTest, ChartsTakeTheLookOfTheStyle)
     EXPECT_EQ(chartOf(&panel)->theme() == QChart::ChartThemeDark, GetParam().dark);
 }
 
+// A chart already drawn follows a style of the other brightness chosen
+// while its window exists (the windows that hold charts stay made).
+TEST(ChartStyleTest, ADrawnChartFollowsALaterStyleOfTheOtherBrightness)
+{
+    ASSERT_TRUE(ApplyStyle(QStringLiteral("Windows10")));
+    TChartPanel panel(QStringLiteral("chart"));
+    TChartData data;
+    data.series.append({QStringLiteral("K1ABC"), {{0, 0}, {10, 5}}});
+    panel.setChart(data);
+    ASSERT_NE(chartOf(&panel), nullptr);
+    EXPECT_EQ(chartOf(&panel)->theme(), QChart::ChartThemeLight);
+
+    ASSERT_TRUE(ApplyStyle(QStringLiteral("Sapphire Kamri")));
+    // The application's palette reaches its widgets through posted events.
+    QCoreApplication::processEvents();
+    ASSERT_NE(chartOf(&panel), nullptr);
+    EXPECT_EQ(chartOf(&panel)->theme(), QChart::ChartThemeDark);
+    EXPECT_EQ(chartOf(&panel)->series().size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, StyleTest,
                          ::testing::Values(TStyleCase{"Amethyst Kamri", true}, TStyleCase{"Sapphire Kamri", true},
                                            TStyleCase{"Slate Classico", false},
