@@ -15,12 +15,17 @@ namespace {
 
 const QString BuiltModule = QStringLiteral(QUORVEX_TEST_AUDIO_MODULE);
 
-bool soundLibrariesLoaded()
+bool mapped(const char *library)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return false;
-    return maps.readAll().contains("libSDL2_mixer");
+    return maps.readAll().contains(library);
+}
+
+bool soundLibrariesLoaded()
+{
+    return mapped("libSDL2_mixer");
 }
 
 #ifdef Q_OS_LINUX
@@ -34,8 +39,9 @@ TEST(AudioModule, TheSoundLibrariesComeWithTheFirstFilePlayed)
                         [&notices](const QString &text) { notices << text; });
     auto player = makeModuleAudioPlayer(module);
     auto listening = makeModuleAudioPlayer(module);
-    if (soundLibrariesLoaded())
-        GTEST_SKIP() << "an earlier test in this process has loaded them";
+    if (mapped("quorvex-sdl-audio.so"))
+        GTEST_SKIP() << "an earlier test in this process has loaded a sound module";
+    EXPECT_FALSE(soundLibrariesLoaded());
 
     QString error;
     ASSERT_TRUE(player->open(wav, &error)) << error.toStdString();
