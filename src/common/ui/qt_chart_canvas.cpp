@@ -42,10 +42,13 @@ QAbstractAxis *xAxisFor(const TChartData &data)
     if (data.xAxis == TChartAxis::Time) {
         auto *axis = new QDateTimeAxis;
         // A day either side, so that a single attempt still has room.
-        axis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x.low) - MsecsPerDay),
-                       QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(x.high) + MsecsPerDay));
+        const qint64 from = static_cast<qint64>(x.low) - MsecsPerDay;
+        const qint64 to = static_cast<qint64>(x.high) + MsecsPerDay;
+        axis->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
         axis->setFormat(QStringLiteral("yyyy-MM-dd"));
-        axis->setTickCount(5);
+        // Five dates at most, and ticks at least a day apart: closer ticks
+        // print the same date twice.
+        axis->setTickCount(static_cast<int>(std::clamp<qint64>((to - from) / MsecsPerDay + 1, 2, 5)));
         return axis;
     }
     auto *axis = new QValueAxis;
