@@ -8,6 +8,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
@@ -259,6 +260,33 @@ TEST_F(RunReviewWindowWithoutKeyTest, WithoutAnAnswerKeyThereAreNoTimesNoPlayAnd
         EXPECT_EQ(control<QLabel>(w, "lblKeyNote")->text(), RunReviewTexts::NoAnswerKey);
     });
     EXPECT_TRUE(audio.calls.isEmpty());
+}
+
+// The pages turn from the keyboard wherever the focus is: on the run list
+// above them too, where the pages' own keys do not reach.
+TEST_F(RunReviewWindowTest, CtrlTabTurnsThePagesFromTheRunList)
+{
+    QStringList pages;
+    whileShown(RunReviewFixture::Run, [&pages](TfmReviewRun &w) {
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto *tabs = control<QTabWidget>(w, "tabs");
+        auto *runs = control<QComboBox>(w, "cbRun");
+        runs->setFocus();
+        const int run = runs->currentIndex();
+        const auto page = [&] { pages.append(tabs->tabText(tabs->currentIndex())); };
+        page();
+        QTest::keyClick(runs, Qt::Key_Tab, Qt::ControlModifier);
+        page();
+        QTest::keyClick(runs, Qt::Key_Tab, Qt::ControlModifier);
+        page();
+        QTest::keyClick(runs, Qt::Key_Tab, Qt::ControlModifier);
+        page();
+        QTest::keyClick(runs, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        page();
+        EXPECT_EQ(runs->currentIndex(), run);
+    });
+    EXPECT_EQ(pages, QStringList({"Calls", "Characters", "Calls over Time", "Calls", "Calls over Time"}));
 }
 
 TEST_F(RunReviewWindowTest, APileupWithoutRunsIsExplainedInsteadOfShown)

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -110,6 +111,10 @@ TfmReviewRun::TfmReviewRun(IAudioPlayer &audio, IMessageBoxes &messages, QWidget
     m_tabs->addTab(buildCallsTab(), Texts::Calls);
     m_tabs->addTab(buildCharactersTab(), Texts::Characters);
     m_tabs->addTab(buildChartTab(), Texts::Chart);
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is: the
+    // pages' own keys do not reach the run list above them.
+    connect(new QShortcut(QKeySequence::NextChild, this), &QShortcut::activated, this, [this] { turnPage(1); });
+    connect(new QShortcut(QKeySequence::PreviousChild, this), &QShortcut::activated, this, [this] { turnPage(-1); });
 
     lblSaved = new QLabel(this);
     lblSaved->setObjectName(QStringLiteral("lblSaved"));
@@ -235,6 +240,12 @@ QWidget *TfmReviewRun::buildChartTab()
     layout->addWidget(chCalls, 1);
     layout->addLayout(buttons);
     return page;
+}
+
+void TfmReviewRun::turnPage(int step)
+{
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
 }
 
 void TfmReviewRun::run(const TPileupStore &store, const TPileupName &pileup, const QString &lastRunName,

@@ -85,6 +85,8 @@ private:
     QWidget *buildCallsTab();
     QWidget *buildCharactersTab();
     QWidget *buildChartTab();
+    // Shows the page `step` pages on, round the ends.
+    void turnPage(int step);
     void showReview();
     void fillMissed();
     void fillWrong();
