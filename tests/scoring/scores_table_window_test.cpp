@@ -4,6 +4,7 @@
 #include "support/fake_message_boxes.h"
 #include "support/modal.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +92,27 @@ TEST_F(ScoresTableTest, DoubleClickOpensOnlyPaperLogs)
     EXPECT_TRUE(revised.at(0).contains("PaperLogs/W9XYZ_2019-03-05-1410.log"));
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error),
               QStringList({"To see effect of revisions reopen scoreboard"}));
+}
+
+// Tab goes through the buttons as they stand, left to right.
+TEST_F(ScoresTableTest, TabReachesTheReviewBeforeWritingToCsv)
+{
+    table.setRunReviewer([](const QString &) {});
+    QList<QWidget *> focused;
+    whenModalShown<TfmScoresTable>([&focused](TfmScoresTable *t) {
+        QApplication::setActiveWindow(t);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+        QWidget *list = control<QWidget>(t, "lvScores");
+        list->setFocus();
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            focused.append(QApplication::focusWidget());
+        }
+        EXPECT_EQ(focused, QList<QWidget *>({control<QWidget>(t, "bnReviewRun"), control<QWidget>(t, "bnWriteCsv")}));
+        t->reject();
+    });
+    table.run(board(), "W9XYZ_2019-03-05-1410", /*offerReview=*/true);
+    EXPECT_EQ(focused.size(), 2);
 }
 
 TEST_F(ScoresTableTest, AfterARunTheBoardOffersTheReviewOfThatRun)

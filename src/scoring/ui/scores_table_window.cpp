@@ -79,6 +79,8 @@ TfmScoresTable::TfmScoresTable(IMessageBoxes &messages, PaperLogEditor editPaper
     buttons->addWidget(bnReviewRun);
     buttons->addStretch();
     buttons->addWidget(bnWriteCsv);
+    // Tab goes left to right, as the buttons stand.
+    setTabOrder(bnReviewRun, bnWriteCsv);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lvScores, 1);
     layout->addWidget(moNotes);
