@@ -17,6 +17,8 @@
 #include "scoring/score_history.h"
 #include "store/pileup_name_check.h"
 
+#include <utility>
+
 TMainController::TMainController(IMainView &view, IMessageBoxes &messages, const IClock &clock, IAudioPlayer &audio)
     : m_view(view), m_messages(messages), m_clock(clock), m_loader(view, clock),
       m_run(view, messages, clock, audio, m_instructions)
@@ -34,16 +36,15 @@ void TMainController::StartUp(const QString &programFolder, const QString &dataF
     RefreshPileupMenu(TPileupMenu::MorseRace);
     RefreshPileupMenu(TPileupMenu::ReviewSegments);
 
-    const TSettingsOutcome outcome = ReadSettings(m_folders, m_settings, m_messages);
+    const TSettingsOutcome outcome = ReadSettings(m_folders, m_settings);
     // A style the program lacks gives the default style, and that is the
     // style the settings keep from now on.
     if (!outcome.styleToApply.isEmpty() && !m_view.applyStyle(outcome.styleToApply)) {
         m_view.applyStyle(DefaultStyleName);
         m_settings.activeStyle = DefaultStyleName;
     }
-    m_restartPending = outcome.restartPending;
+    m_storedPileup = outcome.storedPileup;
     m_sharedSettingsSeen = outcome.sharedSeen;
-    m_activePileup.name = outcome.activePileup;
 
     ScanPileupFolders(m_folders.dataFolder, m_pileupNames, m_pileupFolders);
     RefreshPileupMenu(TPileupMenu::StartPileup);
@@ -64,12 +65,17 @@ void TMainController::RemovePileupTemporaries()
     ::RemovePileupTemporaries(m_folders);
 }
 
+// The question comes over the window in the player's style, not before the
+// window shows, in the start-up style, where nothing told what it was about.
 void TMainController::Activate()
 {
-    if (!m_restartPending)
+    if (m_storedPileup.isEmpty())
         return;
-    m_restartPending = false;
-    if (!StartPileupByName(m_activePileup.name))
+    const QString stored = std::exchange(m_storedPileup, QString());
+    if (!AskToRunAgain(m_messages, stored))
+        return;
+    m_activePileup.name = stored;
+    if (!StartPileupByName(stored))
         m_activePileup.name.clear();
 }
 
@@ -82,7 +88,10 @@ bool TMainController::Close()
 bool TMainController::SaveSettings()
 {
     QString error;
-    if (WriteSettings(m_folders, m_settings, m_activePileup.name, m_sharedSettingsSeen, &error))
+    // A pileup not yet offered again (the window closed before it was first
+    // activated) stays remembered.
+    const QString pileup = m_storedPileup.isEmpty() ? m_activePileup.name : m_storedPileup;
+    if (WriteSettings(m_folders, m_settings, pileup, m_sharedSettingsSeen, &error))
         return true;
     m_messages.showError(error);
     return false;
@@ -139,8 +148,7 @@ bool TMainController::StartPileup(TPileupPick pick, const QString &name)
     if (m_activePileup.validCallsFile.isEmpty())
         m_messages.showError(ValidCallsMissingText);
     RefreshPileupMenu(TPileupMenu::PaperLogs);
-    if (TPileupLoader::RebuildsPileupMenus(pick))
-        RebuildPileupMenus();
+    RebuildPileupMenus();
     return true;
 }
 

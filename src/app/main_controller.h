@@ -46,8 +46,9 @@ public:
     const TNameList &availablePileups() const { return m_availablePileups; }
     // The run whose row the scoreboard colours: the last run that ended.
     const QString &highlightName() const { return m_highlightName; }
-    // The remembered pileup starts at the first activation.
-    bool restartPending() const { return m_restartPending; }
+    // The pileup the settings remember, offered again at the first
+    // activation, once the window is on the screen; empty once offered.
+    const QString &storedPileup() const { return m_storedPileup; }
     TRunController &run() { return m_run; }
     const TRunController &run() const { return m_run; }
 
@@ -169,7 +170,7 @@ private:
     TNameList m_pileupFolders = TNameList::sortedUnique();
     TNameList m_availablePileups = TNameList::sortedUnique();
     QString m_highlightName;
-    bool m_restartPending = false;
+    QString m_storedPileup;
     TInstructions m_instructions;
     TPileupLoader m_loader;
     TRunController m_run;

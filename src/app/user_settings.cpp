@@ -40,7 +40,7 @@ constexpr std::chrono::milliseconds SharedSettingsWait{2000};
 
 } // namespace
 
-TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings, IMessageBoxes &messages)
+TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings)
 {
     TSettingsOutcome outcome;
     // Without a file the start-up style stays on screen, and the first close
@@ -74,14 +74,15 @@ TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &setting
         settings.savedScoresFolder = folders.defaultScoresFolder;
 
     const QString stored = values.value(Keys::ActivePileup);
-    if (stored.trimmed().isEmpty())
-        return outcome;
-    const TAnswer answer = messages.askYesNoCancel(QStringLiteral("Do you want to run another test with ") + stored);
-    if (answer == TAnswer::Yes) {
-        outcome.restartPending = true;
-        outcome.activePileup = stored;
-    }
+    if (!stored.trimmed().isEmpty())
+        outcome.storedPileup = stored;
     return outcome;
+}
+
+bool AskToRunAgain(IMessageBoxes &messages, const QString &storedPileup)
+{
+    return messages.askYesNoCancel(QStringLiteral("Do you want to run another test with ") + storedPileup)
+        == TAnswer::Yes;
 }
 
 QStringList SettingsLines(const TUserSettings &settings, const QString &activePileup)

@@ -38,10 +38,10 @@ struct TSettingsOutcome
     bool fileFound = false;
     // The style the file names, to be applied (empty without a file).
     QString styleToApply;
-    // The remembered pileup the user agreed to run again, started when the
-    // main window is first activated.
-    bool restartPending = false;
-    QString activePileup;
+    // The pileup the file remembers (empty when it names none), which the
+    // main window offers to run again once it is on the screen
+    // (AskToRunAgain).
+    QString storedPileup;
     // Kept until the settings are written (WriteSettings).
     TSharedSettingsSeen sharedSeen;
 };
@@ -55,10 +55,12 @@ struct TSettingsOutcome
 // and the pileup it offers to run again are its own.
 
 // Reads the settings file (the station's own copy when there is one, else the
-// shared file) into `settings` and asks whether to run the remembered pileup
-// again. Keys are found without regard to case; the YES/NO values are compared
-// exactly.
-TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings, IMessageBoxes &messages);
+// shared file) into `settings`. Keys are found without regard to case; the
+// YES/NO values are compared exactly.
+TSettingsOutcome ReadSettings(const TAppFolders &folders, TUserSettings &settings);
+
+// Asks whether to run the remembered pileup again; true for Yes.
+bool AskToRunAgain(IMessageBoxes &messages, const QString &storedPileup);
 
 // The seven lines of the settings file, in their fixed order.
 QStringList SettingsLines(const TUserSettings &settings, const QString &activePileup);

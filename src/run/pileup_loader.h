@@ -57,8 +57,6 @@ public:
     // time in seconds; empty when there is none.
     QString RandomPileup(const TNameList &availablePileups) const;
 
-    static bool RebuildsPileupMenus(TPileupPick pick) { return pick != TPileupPick::Remembered; }
-
 private:
     TResult<TActivePileup> LoadPileup(const TPileupStore &store, const QString &name, bool isRandomPileup);
 

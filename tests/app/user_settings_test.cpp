@@ -19,7 +19,7 @@ protected:
     TSettingsOutcome read(const QStringList &lines)
     {
         tree.writeLines("data/PracticeRestart.rst", lines);
-        return ReadSettings(folders, settings, messages);
+        return ReadSettings(folders, settings);
     }
 
     TempTree tree;
@@ -28,10 +28,10 @@ protected:
     FakeMessageBoxes messages;
 };
 
-TEST_F(UserSettingsTest, MissingFileKeepsStartUpValuesAndAsksNothing)
+TEST_F(UserSettingsTest, MissingFileKeepsStartUpValues)
 {
     settings.wantsSkipIntro = false;
-    const TSettingsOutcome outcome = ReadSettings(folders, settings, messages);
+    const TSettingsOutcome outcome = ReadSettings(folders, settings);
     EXPECT_FALSE(outcome.fileFound);
     EXPECT_TRUE(outcome.styleToApply.isEmpty());
     // The style shown from the start is the one the first close writes.
@@ -40,7 +40,7 @@ TEST_F(UserSettingsTest, MissingFileKeepsStartUpValuesAndAsksNothing)
     EXPECT_FALSE(settings.wantsSkipOptions);
     EXPECT_TRUE(settings.savedReportsFolder.isEmpty());
     EXPECT_TRUE(settings.savedScoresFolder.isEmpty());
-    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_TRUE(outcome.storedPileup.isEmpty());
 }
 
 struct FlagCase
@@ -104,32 +104,25 @@ TEST_F(UserSettingsTest, BlankSavedScoresFolderMeansTheDefault)
     EXPECT_EQ(settings.savedScoresFolder, folders.defaultScoresFolder);
 }
 
-TEST_F(UserSettingsTest, StoredPileupAsksTheRestartQuestion)
+// The remembered pileup is read as written, and asking whether to run it
+// again is left to the window (AskToRunAgain); a blank one is none.
+TEST_F(UserSettingsTest, StoredPileupIsReadAsWritten)
 {
-    messages.answerNext(TAnswer::Yes);
-    const TSettingsOutcome outcome = read({"ACTIVE_PILEUP=Alpha "});
-    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(read({"ACTIVE_PILEUP=Alpha "}).storedPileup, "Alpha ");
+    EXPECT_TRUE(read({"ACTIVE_PILEUP="}).storedPileup.isEmpty());
+    EXPECT_TRUE(read({"ACTIVE_PILEUP=   "}).storedPileup.isEmpty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(UserSettingsTest, OnlyYesRunsTheStoredPileupAgain)
+{
+    for (TAnswer answer : {TAnswer::Yes, TAnswer::No, TAnswer::Cancel}) {
+        messages.answerNext(answer);
+        EXPECT_EQ(AskToRunAgain(messages, "Alpha "), answer == TAnswer::Yes);
+    }
+    ASSERT_EQ(messages.shown().size(), 3);
     EXPECT_EQ(messages.shown().at(0).kind, FakeMessageBoxes::Kind::YesNoCancel);
     EXPECT_EQ(messages.shown().at(0).text, "Do you want to run another test with Alpha ");
-    EXPECT_TRUE(outcome.restartPending);
-    EXPECT_EQ(outcome.activePileup, "Alpha ");
-}
-
-TEST_F(UserSettingsTest, NoOrCancelDropsTheStoredPileup)
-{
-    for (TAnswer answer : {TAnswer::No, TAnswer::Cancel}) {
-        messages.answerNext(answer);
-        const TSettingsOutcome outcome = read({"ACTIVE_PILEUP=Alpha"});
-        EXPECT_FALSE(outcome.restartPending);
-        EXPECT_TRUE(outcome.activePileup.isEmpty());
-    }
-}
-
-TEST_F(UserSettingsTest, EmptyOrBlankStoredPileupAsksNothing)
-{
-    read({"ACTIVE_PILEUP="});
-    read({"ACTIVE_PILEUP=   "});
-    EXPECT_TRUE(messages.shown().isEmpty());
 }
 
 TEST_F(UserSettingsTest, WritesTheSevenLinesInTheirOrder)
@@ -154,11 +147,10 @@ TEST_F(UserSettingsTest, ReadingAndWritingKeepsWhatTheWindowsProgramWrote)
     tree.writeBytes("data/PracticeRestart.rst",
                     "SAVED_SCORES_DIR=C:\\Users\\Public\\Documents\\Tavrik\\Quorvex\\QuorvexSavedScores\r\n"
                     "WANTS_SKIP_INTRO=NO\r\nACTIVE_STYLE=Smokey Quartz Kamri\r\nACTIVE_PILEUP=Caf\xE9\r\n");
-    messages.answerNext(TAnswer::Yes);
-    const TSettingsOutcome outcome = ReadSettings(folders, settings, messages);
-    EXPECT_EQ(outcome.activePileup, QString::fromUtf8("Caf\xC3\xA9"));
+    const TSettingsOutcome outcome = ReadSettings(folders, settings);
+    EXPECT_EQ(outcome.storedPileup, QString::fromUtf8("Caf\xC3\xA9"));
     TSharedSettingsSeen seen = outcome.sharedSeen;
-    ASSERT_TRUE(WriteSettings(folders, settings, outcome.activePileup, seen));
+    ASSERT_TRUE(WriteSettings(folders, settings, outcome.storedPileup, seen));
     const QStringList lines = tree.readLines("data/PracticeRestart.rst");
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines.at(0), "ACTIVE_STYLE=Smokey Quartz Kamri");
@@ -181,8 +173,8 @@ TEST_F(UserSettingsTest, StationWhoseSharedFileChangedKeepsItsOwnCopy)
     bench2.stationSettingsFile = tree.path("data/PracticeRestart-BENCH-2.rst");
     TUserSettings settings1;
     TUserSettings settings2;
-    TSettingsOutcome read1 = ReadSettings(bench1, settings1, messages);
-    TSettingsOutcome read2 = ReadSettings(bench2, settings2, messages);
+    TSettingsOutcome read1 = ReadSettings(bench1, settings1);
+    TSettingsOutcome read2 = ReadSettings(bench2, settings2);
 
     ASSERT_TRUE(WriteSettings(bench1, settings1, "Alpha", read1.sharedSeen));
     settings2.activeStyle = "Slate Classico";
@@ -195,11 +187,9 @@ TEST_F(UserSettingsTest, StationWhoseSharedFileChangedKeepsItsOwnCopy)
     EXPECT_TRUE(tree.readLines("data/PracticeRestart.rst").contains("ACTIVE_PILEUP=Charlie"));
     EXPECT_FALSE(tree.exists("data/PracticeRestart-BENCH-1.rst"));
 
-    messages.answerNext(TAnswer::Yes);
-    EXPECT_EQ(ReadSettings(bench2, settings2, messages).activePileup, "Bravo");
+    EXPECT_EQ(ReadSettings(bench2, settings2).storedPileup, "Bravo");
     EXPECT_EQ(settings2.activeStyle, "Slate Classico");
-    messages.answerNext(TAnswer::Yes);
-    EXPECT_EQ(ReadSettings(bench1, settings1, messages).activePileup, "Charlie");
+    EXPECT_EQ(ReadSettings(bench1, settings1).storedPileup, "Charlie");
     EXPECT_EQ(settings1.activeStyle, "Windows10");
 }
 

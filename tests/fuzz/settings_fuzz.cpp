@@ -6,24 +6,12 @@
 
 #include "app/app_folders.h"
 #include "app/user_settings.h"
-#include "common/message_boxes.h"
 #include "review/morse_race_settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace {
-
-// Says Yes to the restart question, so the remembered pileup is taken too.
-class TAnswerYes final : public IMessageBoxes
-{
-public:
-    void showError(const QString &) override {}
-    void showInformation(const QString &) override {}
-    void showMessage(const QString &) override {}
-    TAnswer askYesNoCancel(const QString &) override { return TAnswer::Yes; }
-    TAnswer askOkCancel(const QString &) override { return TAnswer::Ok; }
-};
 
 const QTemporaryDir &dataFolder()
 {
@@ -55,20 +43,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TAppFolders folders = TAppFolders::forFolders(dataFolder().path(), dataFolder().path());
     QDir().mkpath(folders.defaultReportsFolder);
     QDir().mkpath(folders.defaultScoresFolder);
-    TAnswerYes answers;
 
     FUZZ_CHECK(writeFileAtomically(folders.settingsFile, parts.at(0)));
     TUserSettings settings;
-    const TSettingsOutcome outcome = ReadSettings(folders, settings, answers);
+    const TSettingsOutcome outcome = ReadSettings(folders, settings);
     FUZZ_CHECK(!settings.activeStyle.isEmpty());
     // What is written back reads as the same settings.
     TSharedSettingsSeen seen = outcome.sharedSeen;
-    FUZZ_CHECK(WriteSettings(folders, settings, outcome.activePileup, seen));
+    FUZZ_CHECK(WriteSettings(folders, settings, outcome.storedPileup, seen));
     TUserSettings again;
-    const TSettingsOutcome outcomeAgain = ReadSettings(folders, again, answers);
-    if (writable(settings.activeStyle) && writable(outcome.activePileup)) {
+    const TSettingsOutcome outcomeAgain = ReadSettings(folders, again);
+    if (writable(settings.activeStyle) && writable(outcome.storedPileup)) {
         FUZZ_CHECK(sameSettings(settings, again));
-        FUZZ_CHECK(outcomeAgain.activePileup == outcome.activePileup);
+        FUZZ_CHECK(outcomeAgain.storedPileup == outcome.storedPileup);
     }
 
     FUZZ_CHECK(writeFileAtomically(folders.morseRaceRestartFile, parts.at(1)));

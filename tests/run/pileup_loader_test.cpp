@@ -49,7 +49,7 @@ TEST_F(PileupLoaderTest, RestartOfAPileupNoLongerAvailableLeavesNoPileup)
     tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=Gone"});
     messages.answerNext(TAnswer::Yes);
     startUp();
-    EXPECT_TRUE(controller.restartPending());
+    EXPECT_EQ(controller.storedPileup(), "Gone");
     controller.Activate();
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error), QStringList({"The requested pileup is not available"}));
     EXPECT_TRUE(pileup().name.isEmpty());
@@ -58,18 +58,43 @@ TEST_F(PileupLoaderTest, RestartOfAPileupNoLongerAvailableLeavesNoPileup)
     EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::Error).size(), 1);
 }
 
-TEST_F(PileupLoaderTest, RestartLoadsTheRememberedPileupOnFirstActivationWithoutRebuildingMenus)
+// The question comes once the window is on the screen, at its first
+// activation, not before it shows; the menus then take in the pileup.
+TEST_F(PileupLoaderTest, TheRememberedPileupIsOfferedAtFirstActivation)
 {
     tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=alpha"});
-    messages.answerNext(TAnswer::Yes);
     startUp();
-    EXPECT_TRUE(pileup().name == "alpha");
-    EXPECT_FALSE(view.playerCallEnabled);
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_TRUE(pileup().name.isEmpty());
+    EXPECT_EQ(controller.storedPileup(), "alpha");
     view.menus.remove(TPileupMenu::MorseRace);
+    messages.answerNext(TAnswer::Yes);
     controller.Activate();
+    EXPECT_EQ(messages.textsOf(FakeMessageBoxes::Kind::YesNoCancel),
+              QStringList({"Do you want to run another test with alpha"}));
     EXPECT_EQ(pileup().name, "Alpha");
     EXPECT_TRUE(view.playerCallEnabled);
-    EXPECT_FALSE(view.menus.contains(TPileupMenu::MorseRace));
+    EXPECT_TRUE(view.menus.contains(TPileupMenu::MorseRace));
+    // Asked once only.
+    controller.Activate();
+    EXPECT_EQ(messages.shown().size(), 1);
+}
+
+// A window closed before it was first activated keeps the pileup remembered;
+// one the player declined is forgotten at the close.
+TEST_F(PileupLoaderTest, ARememberedPileupNotYetOfferedStaysRemembered)
+{
+    tree.writeLines("data/PracticeRestart.rst", {"ACTIVE_PILEUP=alpha"});
+    startUp();
+    ASSERT_TRUE(controller.Close());
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(1), "ACTIVE_PILEUP=alpha");
+
+    startUp();
+    messages.answerNext(TAnswer::No);
+    controller.Activate();
+    EXPECT_TRUE(pileup().name.isEmpty());
+    ASSERT_TRUE(controller.Close());
+    EXPECT_EQ(tree.readLines("data/PracticeRestart.rst").value(1), "ACTIVE_PILEUP=");
 }
 
 TEST_F(PileupLoaderTest, CheckedStartNeedsTheAudioAndCheckFolder)
