@@ -72,11 +72,8 @@ void TMainController::Activate()
     if (m_storedPileup.isEmpty())
         return;
     const QString stored = std::exchange(m_storedPileup, QString());
-    if (!AskToRunAgain(m_messages, stored))
-        return;
-    m_activePileup.name = stored;
-    if (!StartPileupByName(stored))
-        m_activePileup.name.clear();
+    if (AskToRunAgain(m_messages, stored))
+        StartPileupByName(stored);
 }
 
 bool TMainController::Close()

@@ -1,10 +1,8 @@
 #include "audio_test_files.h"
 #include "audio/audio_module.h"
+#include "support/module_places.h"
 #include "support/temp_tree.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +12,7 @@
 namespace {
 
 const QString BuiltModule = QStringLiteral(QUORVEX_TEST_AUDIO_MODULE);
-
-bool mapped(const char *library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(library);
-}
+const QString ModuleFile = QStringLiteral("quorvex-sdl-audio.so");
 
 bool soundLibrariesLoaded()
 {
@@ -62,29 +53,16 @@ TEST(AudioModule, TheSoundLibrariesComeWithTheFirstFilePlayed)
 TEST(AudioModule, IsFoundBesideTheProgramAndWhereItIsInstalled)
 {
     TempTree tree;
-    const QString installed = tree.path(QStringLiteral("usr/" QUORVEX_MODULE_INSTALL_DIR "/quorvex-sdl-audio.so"));
-    for (const QString &copy : {tree.path("portable/quorvex-sdl-audio.so"), installed}) {
-        QDir().mkpath(QFileInfo(copy).path());
-        ASSERT_TRUE(QFile::copy(BuiltModule, copy));
-    }
-    tree.makeFolder("usr/bin");
-    for (const char *programDir : {"portable", "usr/bin"}) {
+    const QStringList programDirs = ProgramFoldersWithModule(tree, BuiltModule);
+    ASSERT_EQ(programDirs.size(), 2);
+    for (const QString &programDir : programDirs) {
         QStringList notices;
-        TAudioModule module(TAudioModule::CandidatePaths(tree.path(programDir)), [&notices](const QString &text) { notices << text; });
-        EXPECT_NE(module.makeOutput(), nullptr) << programDir;
-        EXPECT_TRUE(module.isLoaded()) << programDir;
+        TAudioModule module(TAudioModule::CandidatePaths(programDir), [&notices](const QString &text) { notices << text; });
+        EXPECT_NE(module.makeOutput(), nullptr) << programDir.toStdString();
+        EXPECT_TRUE(module.isLoaded()) << programDir.toStdString();
         EXPECT_TRUE(notices.isEmpty()) << notices.join(u'\n').toStdString();
     }
 }
-
-struct TNoModuleCase
-{
-    const char *label;
-    // Makes what lies where the module should be; gives its path.
-    QString (*make)(TempTree &tree);
-    // What the notice names.
-    const char *reason;
-};
 
 class AudioModuleWithout : public ::testing::TestWithParam<TNoModuleCase>
 {
@@ -94,7 +72,7 @@ TEST_P(AudioModuleWithout, ItSaysSoOnceAndPlayersKeepTimeSilently)
 {
     TempTree tree;
     const QString wav = tree.writeBytes("pileup.wav", wavBytes({8000, 1, 16, 16000, false, -1}));
-    const QString where = GetParam().make(tree);
+    const QString where = GetParam().make(tree, ModuleFile, QStringLiteral(QUORVEX_TEST_OTHER_SHARED_OBJECT));
     QStringList notices;
     TAudioModule module({where}, [&notices](const QString &text) { notices << text; });
     auto player = makeModuleAudioPlayer(module);
@@ -110,21 +88,11 @@ TEST_P(AudioModuleWithout, ItSaysSoOnceAndPlayersKeepTimeSilently)
     EXPECT_FALSE(module.isLoaded());
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices.first().contains(QStringLiteral("the audio plays silently"))) << notices.first().toStdString();
-    EXPECT_TRUE(notices.first().contains(QString::fromLatin1(GetParam().reason))) << notices.first().toStdString();
+    EXPECT_TRUE(notices.first().contains(GetParam().reason(ModuleFile, "QuorvexCreateAudioBackend")))
+        << notices.first().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AudioModuleWithout,
-    ::testing::Values(
-        TNoModuleCase{"Missing", [](TempTree &tree) { return tree.path("quorvex-sdl-audio.so"); }, "no quorvex-sdl-audio.so in"},
-        TNoModuleCase{"AFolder", [](TempTree &tree) { return tree.makeFolder("quorvex-sdl-audio.so"); }, "no quorvex-sdl-audio.so in"},
-        TNoModuleCase{"AFifo", [](TempTree &tree) { return tree.makeFifo("quorvex-sdl-audio.so"); }, "no quorvex-sdl-audio.so in"},
-        TNoModuleCase{"NotAnObject", [](TempTree &tree) { return tree.writeBytes("quorvex-sdl-audio.so", "not a shared object\n"); },
-                      "quorvex-sdl-audio.so"},
-        // A shared object without the entry (the sound libraries' own).
-        TNoModuleCase{"WithoutTheEntry",
-                      [](TempTree &) { return QStringLiteral(QUORVEX_TEST_OTHER_SHARED_OBJECT); },
-                      "QuorvexCreateAudioBackend"}),
-    [](const ::testing::TestParamInfo<TNoModuleCase> &info) { return std::string(info.param.label); });
+// The shared object without the entry is one of the sound libraries.
+INSTANTIATE_TEST_SUITE_P(Cases, AudioModuleWithout, ::testing::ValuesIn(NoModuleCases), NoModuleCaseName);
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "common/ui/chart_module.h"
 #include "common/ui/chart_panel.h"
+#include "support/module_places.h"
 #include "support/temp_tree.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -15,6 +13,7 @@
 namespace {
 
 const QString BuiltModule = QStringLiteral(QUORVEX_TEST_CHART_MODULE);
+const QString ModuleFile = QStringLiteral("quorvex-charts.so");
 
 TChartData someChart()
 {
@@ -26,14 +25,6 @@ TChartData someChart()
 }
 
 #ifdef Q_OS_LINUX
-bool mapped(const char *library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(library);
-}
-
 bool qtChartsLoaded()
 {
     return mapped("libQt6Charts");
@@ -63,34 +54,21 @@ TEST(ChartModule, QtChartsComesWithTheFirstChartDrawn)
 TEST(ChartModule, IsFoundBesideTheProgramAndWhereItIsInstalled)
 {
     TempTree tree;
-    const QString installed = tree.path(QStringLiteral("usr/" QUORVEX_MODULE_INSTALL_DIR "/quorvex-charts.so"));
-    for (const QString &copy : {tree.path("portable/quorvex-charts.so"), installed}) {
-        QDir().mkpath(QFileInfo(copy).path());
-        ASSERT_TRUE(QFile::copy(BuiltModule, copy));
-    }
-    tree.makeFolder("usr/bin");
-    for (const char *programDir : {"portable", "usr/bin"}) {
-        TChartModule module(TChartModule::CandidatePaths(tree.path(programDir)));
+    const QStringList programDirs = ProgramFoldersWithModule(tree, BuiltModule);
+    ASSERT_EQ(programDirs.size(), 2);
+    for (const QString &programDir : programDirs) {
+        TChartModule module(TChartModule::CandidatePaths(programDir));
         TChartPanel panel(QStringLiteral("chart"), module);
         panel.setChart(someChart());
-        EXPECT_TRUE(module.isLoaded()) << programDir;
-        ASSERT_NE(panel.canvas(), nullptr) << programDir;
-        EXPECT_EQ(qobject_cast<QLabel *>(panel.canvas()), nullptr) << programDir;
+        EXPECT_TRUE(module.isLoaded()) << programDir.toStdString();
+        ASSERT_NE(panel.canvas(), nullptr) << programDir.toStdString();
+        EXPECT_EQ(qobject_cast<QLabel *>(panel.canvas()), nullptr) << programDir.toStdString();
         QString error;
         const QString saved = panel.savePng(tree.path("pictures"), QStringLiteral("chart.png"), &error);
         EXPECT_EQ(saved, tree.path("pictures/chart.png")) << error.toStdString();
-        EXPECT_TRUE(tree.readBytes("pictures/chart.png").startsWith("\x89PNG")) << programDir;
+        EXPECT_TRUE(tree.readBytes("pictures/chart.png").startsWith("\x89PNG")) << programDir.toStdString();
     }
 }
-
-struct TNoModuleCase
-{
-    const char *label;
-    // Makes what lies where the module should be; gives its path.
-    QString (*make)(TempTree &tree);
-    // What the panel's text names.
-    const char *reason;
-};
 
 class ChartModuleWithout : public ::testing::TestWithParam<TNoModuleCase>
 {
@@ -99,7 +77,7 @@ class ChartModuleWithout : public ::testing::TestWithParam<TNoModuleCase>
 TEST_P(ChartModuleWithout, ThePanelSaysWhyInPlaceOfTheChartAndSavesNoPicture)
 {
     TempTree tree;
-    const QString where = GetParam().make(tree);
+    const QString where = GetParam().make(tree, ModuleFile, QStringLiteral(QUORVEX_TEST_OTHER_SHARED_OBJECT));
     TChartModule module({where});
     // Two panels, the second after the module failed to load for the first.
     for (const char *name : {"chCalls", "chPractice"}) {
@@ -109,7 +87,8 @@ TEST_P(ChartModuleWithout, ThePanelSaysWhyInPlaceOfTheChartAndSavesNoPicture)
         const auto *problem = qobject_cast<QLabel *>(panel.canvas());
         ASSERT_NE(problem, nullptr) << name;
         EXPECT_TRUE(problem->text().startsWith("The chart cannot be drawn: ")) << problem->text().toStdString();
-        EXPECT_TRUE(problem->text().contains(QString::fromLatin1(GetParam().reason))) << problem->text().toStdString();
+        EXPECT_TRUE(problem->text().contains(GetParam().reason(ModuleFile, "QuorvexCreateChartCanvas")))
+            << problem->text().toStdString();
         EXPECT_EQ(panel.note()->text(), "Paper runs are left out.");
         EXPECT_TRUE(panel.pngBytes().isEmpty());
 
@@ -121,17 +100,7 @@ TEST_P(ChartModuleWithout, ThePanelSaysWhyInPlaceOfTheChartAndSavesNoPicture)
     EXPECT_FALSE(module.isLoaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ChartModuleWithout,
-    ::testing::Values(
-        TNoModuleCase{"Missing", [](TempTree &tree) { return tree.path("quorvex-charts.so"); }, "no quorvex-charts.so in"},
-        TNoModuleCase{"AFolder", [](TempTree &tree) { return tree.makeFolder("quorvex-charts.so"); }, "no quorvex-charts.so in"},
-        TNoModuleCase{"AFifo", [](TempTree &tree) { return tree.makeFifo("quorvex-charts.so"); }, "no quorvex-charts.so in"},
-        TNoModuleCase{"NotAnObject", [](TempTree &tree) { return tree.writeBytes("quorvex-charts.so", "not a shared object\n"); },
-                      "quorvex-charts.so"},
-        // A shared object without the entry (Qt Core, already loaded).
-        TNoModuleCase{"WithoutTheEntry", [](TempTree &) { return QStringLiteral(QUORVEX_TEST_OTHER_SHARED_OBJECT); },
-                      "no QuorvexCreateChartCanvas in"}),
-    [](const ::testing::TestParamInfo<TNoModuleCase> &info) { return std::string(info.param.label); });
+// The shared object without the entry is Qt Core, already loaded.
+INSTANTIATE_TEST_SUITE_P(Cases, ChartModuleWithout, ::testing::ValuesIn(NoModuleCases), NoModuleCaseName);
 
 } // namespace
